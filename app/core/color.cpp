@@ -1,0 +1,67 @@
+#include "app/core/color.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+namespace {
+
+std::optional<int> hexDigit(char character) {
+  if (character >= '0' && character <= '9') return character - '0';
+  if (character >= 'a' && character <= 'f') return character - 'a' + 10;
+  if (character >= 'A' && character <= 'F') return character - 'A' + 10;
+  return std::nullopt;
+}
+
+uint8_t mixChannel(uint8_t from, uint8_t to, double fraction) {
+  const double mixed = from + (to - from) * fraction;
+  return static_cast<uint8_t>(std::clamp(std::floor(mixed + 0.5), 0.0, 255.0));
+}
+
+}  // namespace
+
+std::optional<Rgb> parseHexColor(std::string_view text) {
+  if (text.size() != 7 || text[0] != '#') return std::nullopt;
+  uint8_t channels[3];
+  for (int channel = 0; channel < 3; ++channel) {
+    const auto high = hexDigit(text[1 + channel * 2]);
+    const auto low = hexDigit(text[2 + channel * 2]);
+    if (!high || !low) return std::nullopt;
+    channels[channel] = static_cast<uint8_t>(*high * 16 + *low);
+  }
+  return Rgb{channels[0], channels[1], channels[2]};
+}
+
+std::string formatHexColor(Rgb color) {
+  constexpr std::string_view DIGITS = "0123456789abcdef";
+  std::string text = "#";
+  for (const uint8_t channel : {color.red, color.green, color.blue}) {
+    text += DIGITS[channel / 16];
+    text += DIGITS[channel % 16];
+  }
+  return text;
+}
+
+std::string mixColor(std::string_view first, std::string_view second, double fraction) {
+  const Rgb from = parseHexColor(first).value_or(Rgb{});
+  const Rgb to = parseHexColor(second).value_or(Rgb{});
+  return formatHexColor({mixChannel(from.red, to.red, fraction),
+                         mixChannel(from.green, to.green, fraction),
+                         mixChannel(from.blue, to.blue, fraction)});
+}
+
+std::string withAlpha(std::string_view color, double alpha) {
+  const Rgb channels = parseHexColor(color).value_or(Rgb{});
+  const double clamped = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0;
+  const auto thousandths = static_cast<int>(std::lround(clamped * 1000));
+  std::string alphaText = std::to_string(thousandths / 1000);
+  if (const int fraction = thousandths % 1000; fraction != 0) {
+    std::string decimals = std::to_string(1000 + fraction).substr(1);
+    decimals.erase(decimals.find_last_not_of('0') + 1);
+    alphaText += '.' + decimals;
+  }
+  return "rgba(" + std::to_string(channels.red) + "," + std::to_string(channels.green) + "," +
+         std::to_string(channels.blue) + "," + alphaText + ")";
+}
+
+}  // namespace velmora

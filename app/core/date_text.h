@@ -1,0 +1,27 @@
+#pragma once
+// The stored forms of days and times: YYYY-MM-DD and HH:MM, zero-padded, 24-hour.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/core/civil_day.h"
+
+namespace velmora {
+
+// An hour and minute of the day.
+struct ClockTime {
+  int hour = 0;    // 0 … 23
+  int minute = 0;  // 0 … 59
+
+  friend constexpr bool operator==(const ClockTime&, const ClockTime&) = default;
+};
+
+std::string formatIsoDate(CivilDay day);
+// A real day of the form YYYY-MM-DD (month 01–12, a day the month has), or nothing.
+std::optional<CivilDay> parseIsoDate(std::string_view text);
+
+std::string formatClockTime(ClockTime time);
+// A time of the form H:MM or HH:MM within 00:00 … 23:59, or nothing.
+std::optional<ClockTime> parseClockTime(std::string_view text);
+
+}  // namespace velmora

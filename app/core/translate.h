@@ -1,0 +1,100 @@
+#pragma once
+// Look-up of catalogue texts by dotted key ("calendar.hint") in one language, falling back
+// to English and then to the key itself.
+//
+//   Translator t = makeTranslator("de");
+//   t.translate("preview.label", {{"y", 2026}, {"m", 4}, {"d", 5}})  → "Vorschau: 5.4.2026"
+//   t.translate("weekday.full", returnObjects)[0].text()             → "Sonntag"
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+namespace velmora {
+
+// One value for a {{name}} placeholder; std::monostate is an absent value, which leaves
+// the placeholder as it stands.
+using TranslationParamValue = std::variant<std::monostate, int64_t, std::string_view>;
+
+struct TranslationParam {
+  std::string_view name;
+  TranslationParamValue value;
+};
+
+// Asks translate for the raw value: a record, an array or an uninterpolated text.
+struct ReturnObjects {};
+inline constexpr ReturnObjects returnObjects{};
+
+// A raw catalogue value: a text, a record, an array, or nothing (a member or element
+// that is not there). It points into a language table, which lives for the whole run.
+class TranslatedValue {
+ public:
+  TranslatedValue() = default;
+  explicit TranslatedValue(const nlohmann::json* node);
+  // A text that is not in any table: the key of a missing entry.
+  explicit TranslatedValue(std::string text);
+
+  bool isText() const;
+  bool isRecord() const;
+  bool isArray() const;
+  bool isNothing() const;
+
+  // The text, or empty for anything that is not a text.
+  std::string_view text() const;
+  // The number of elements of an array, or 0.
+  std::size_t size() const;
+  // An element of an array, or nothing.
+  TranslatedValue operator[](std::size_t index) const;
+  // A member of a record, or nothing.
+  TranslatedValue member(std::string_view name) const;
+
+ private:
+  const nlohmann::json* node() const;
+
+  // Nothing, a value of a table, or a text of its own.
+  std::variant<std::monostate, const nlohmann::json*, std::string> value_;
+};
+
+// `translate` bound to one language.
+class Translator {
+ public:
+  // `table` may be null (a language without a table); `english` is the fallback table.
+  Translator(std::string language, const nlohmann::json* table, const nlohmann::json* english);
+
+  // The text of `key`, interpolated with `params`; the key itself when no table holds a
+  // text there (also when the value is a record or an array).
+  std::string translate(std::string_view key, std::span<const TranslationParam> params = {}) const;
+  std::string translate(std::string_view key, std::initializer_list<TranslationParam> params) const;
+  // The raw value of `key`: a text is not interpolated; a missing key gives the key.
+  TranslatedValue translate(std::string_view key, ReturnObjects) const;
+
+  // The language code the translator was made for.
+  const std::string& language() const { return language_; }
+
+ private:
+  const nlohmann::json* find(std::string_view key) const;
+
+  std::string language_;
+  const nlohmann::json* table_;
+  const nlohmann::json* english_;
+};
+
+// The translator of a language code; a code without a table translates from English.
+Translator makeTranslator(std::string_view code);
+
+// Replaces each {{name}} with its parameter; absent parameters leave the placeholder.
+std::string interpolate(std::string_view text, std::span<const TranslationParam> params);
+
+// translate in the language that is effective at the moment of the call, for code that
+// runs outside the views (the title of a reminder's notification).
+std::string translateNow(std::string_view key, std::span<const TranslationParam> params = {});
+std::string translateNow(std::string_view key, std::initializer_list<TranslationParam> params);
+// Records the effective language for translateNow (the language state does this).
+void setTranslateNowLanguage(std::string_view code);
+
+}  // namespace velmora
