@@ -1,0 +1,50 @@
+#pragma once
+// The natural year as the dial rings print it: the four seasons by month, the weekday
+// labels and the month labels (English in every language).
+#include <array>
+#include <string_view>
+
+namespace velmora {
+
+// A season by whole months (meteorological, northern hemisphere). Its colour is the
+// palette token named like its key; its texts are season.<key> and seasonRange.<key>.
+struct Season {
+  std::string_view key;
+  std::string_view en;
+  std::array<int, 3> months;  // 0 = January … 11 = December
+  std::string_view glyph;
+};
+
+// Winter first: the order of every list of seasons.
+inline constexpr std::array<Season, 4> SEASONS = {{
+    {"winter", "Winter", {11, 0, 1}, "snow"},
+    {"spring", "Spring", {2, 3, 4}, "leaf"},
+    {"summer", "Summer", {5, 6, 7}, "sun"},
+    {"autumn", "Autumn", {8, 9, 10}, "leaf"},
+}};
+
+// The season whose months hold `month`; a month outside 0 … 11 gives winter.
+const Season& seasonOfMonth(int month);
+
+// A label of the weekday ring; the sabbath (Sunday) is drawn in goldDim.
+struct WeekdayLabel {
+  std::string_view label;
+  bool sabbath;
+};
+
+// Indexed by day of week, 0 = Sunday.
+inline constexpr std::array<WeekdayLabel, 7> WEEKDAYS = {{
+    {"SUN", true},
+    {"MON", false},
+    {"TUE", false},
+    {"WED", false},
+    {"THU", false},
+    {"FRI", false},
+    {"SAT", false},
+}};
+
+// Indexed by month, 0 = January.
+inline constexpr std::array<std::string_view, 12> MONTH_LABELS = {
+    "JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+
+}  // namespace velmora

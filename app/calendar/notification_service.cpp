@@ -1,0 +1,34 @@
+#include "app/calendar/notification_service.h"
+
+namespace velmora {
+namespace {
+
+NotificationPermission denied() {
+  return {"denied", false};
+}
+
+}  // namespace
+
+NotificationPermission DesktopNotificationService::getPermission() { return denied(); }
+
+NotificationPermission DesktopNotificationService::requestPermission() { return denied(); }
+
+void DesktopNotificationService::cancelAllScheduled() {}
+
+std::string DesktopNotificationService::schedule(const NotificationContent&,
+                                                 const NotificationTrigger&) {
+  return {};
+}
+
+void DesktopNotificationService::cancel(std::string_view) {}
+
+bool ensurePermission(NotificationService& service) {
+  try {
+    if (service.getPermission().granted) return true;
+    return service.requestPermission().granted;
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace velmora

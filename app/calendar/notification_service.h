@@ -1,0 +1,69 @@
+#pragma once
+// NotificationService: the platform's notifications as the program uses them, and the
+// desktop's, which has none (it answers "denied" and schedules nothing).
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// The channel every notification of the program goes to.
+inline constexpr std::string_view NOTIFICATION_CHANNEL = "prayer";
+
+// When a notification rings. Only the fields of its type are meaningful.
+enum class TriggerType : uint8_t { date, daily, weekly, monthly, yearly, timeInterval };
+
+struct NotificationTrigger {
+  TriggerType type = TriggerType::date;
+  int64_t date = 0;  // date: the instant, milliseconds since the epoch
+  int month = 0;     // yearly: 1 … 12
+  int day = 0;       // monthly, yearly: day of month
+  int weekday = 0;   // weekly: 1 = Sunday … 7 = Saturday
+  int hour = 0;      // daily, weekly, monthly, yearly
+  int minute = 0;
+  int64_t seconds = 0;  // timeInterval: whole seconds, at least 1
+  std::string_view channelId = NOTIFICATION_CHANNEL;
+
+  friend constexpr bool operator==(const NotificationTrigger&, const NotificationTrigger&) = default;
+};
+
+// What a notification shows; an empty sound is none.
+struct NotificationContent {
+  std::string title;
+  std::string body;
+  std::string sound;
+};
+
+// The answer to a permission question.
+struct NotificationPermission {
+  std::string status;  // "granted", "denied", "undetermined" …
+  bool granted = false;
+};
+
+class NotificationService {
+ public:
+  virtual ~NotificationService() = default;
+  virtual NotificationPermission getPermission() = 0;
+  virtual NotificationPermission requestPermission() = 0;
+  virtual void cancelAllScheduled() = 0;
+  // The identifier of the scheduled notification (empty when nothing was scheduled).
+  virtual std::string schedule(const NotificationContent& content,
+                               const NotificationTrigger& trigger) = 0;
+  virtual void cancel(std::string_view identifier) = 0;
+};
+
+// The desktop build's service: no system notifications.
+class DesktopNotificationService final : public NotificationService {
+ public:
+  NotificationPermission getPermission() override;
+  NotificationPermission requestPermission() override;
+  void cancelAllScheduled() override;
+  std::string schedule(const NotificationContent& content, const NotificationTrigger& trigger) override;
+  void cancel(std::string_view identifier) override;
+};
+
+// Whether notifications are allowed: asks for the permission, and requests it only when it
+// is not granted. A service that fails counts as a refusal.
+bool ensurePermission(NotificationService& service);
+
+}  // namespace velmora

@@ -1,0 +1,86 @@
+#include "app/calendar/notifications.h"
+
+#include "app/core/date_text.h"
+#include "app/core/translate.h"
+
+namespace velmora {
+namespace {
+
+constexpr ClockTime DEFAULT_REMINDER_TIME = {9, 0};
+
+NotificationTrigger repeating(TriggerType type, const NotificationRequest& request) {
+  NotificationTrigger trigger;
+  trigger.type = type;
+  trigger.hour = request.hour;
+  trigger.minute = request.minute;
+  return trigger;
+}
+
+}  // namespace
+
+std::vector<NotificationRequest> notificationRequests(const std::vector<Reminder>& reminders,
+                                                      std::string_view untitled) {
+  std::vector<NotificationRequest> requests;
+  for (const Reminder& reminder : reminders) {
+    if (!reminder.notify) continue;
+    const ClockTime time = parseClockTime(reminder.time).value_or(DEFAULT_REMINDER_TIME);
+    requests.push_back({reminder.title.empty() ? std::string(untitled) : reminder.title, "",
+                        reminder.repeat, time.hour, time.minute, reminder.date});
+  }
+  return requests;
+}
+
+std::optional<NotificationTrigger> notificationTrigger(const NotificationRequest& request,
+                                                       int64_t nowMs, const LocalTime& localTime) {
+  const std::optional<CivilDay> day = parseIsoDate(request.dateISO);
+  if (request.repeat == "daily") return repeating(TriggerType::daily, request);
+  if (request.repeat == "weekly") {
+    NotificationTrigger trigger = repeating(TriggerType::weekly, request);
+    trigger.weekday = day ? weekdayOf(*day) + 1 : 1;
+    return trigger;
+  }
+  if (request.repeat == "monthly") {
+    NotificationTrigger trigger = repeating(TriggerType::monthly, request);
+    trigger.day = day ? day->day : 1;
+    return trigger;
+  }
+  if (request.repeat == "yearly") {
+    const CivilDay yearly = day.value_or(localDay(nowMs, localTime));
+    NotificationTrigger trigger = repeating(TriggerType::yearly, request);
+    trigger.month = yearly.month + 1;
+    trigger.day = yearly.day;
+    return trigger;
+  }
+  if (!day) return std::nullopt;
+  LocalDateTime ringing;
+  ringing.day = *day;
+  ringing.hour = request.hour;
+  ringing.minute = request.minute;
+  const int64_t moment = localTime.fromLocal(ringing);
+  if (moment <= nowMs) return std::nullopt;
+  NotificationTrigger trigger;
+  trigger.type = TriggerType::date;
+  trigger.date = moment;
+  return trigger;
+}
+
+void rescheduleNotifications(const std::vector<Reminder>& reminders, NotificationService& service,
+                             int64_t nowMs, const LocalTime& localTime) {
+  const auto requests = notificationRequests(reminders, translateNow("calendar.newReminder"));
+  try {
+    service.cancelAllScheduled();
+  } catch (...) {
+    // A service that fails to cancel still gets the new set.
+  }
+  for (const NotificationRequest& request : requests) {
+    const auto trigger = notificationTrigger(request, nowMs, localTime);
+    if (!trigger) continue;
+    try {
+      service.schedule({request.title, request.body, ""}, *trigger);
+    } catch (...) {
+      // Failures are ignored; the next reminder is still scheduled.
+    }
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,46 @@
+#pragma once
+// Reminders turned into scheduled notifications: one request per reminder that rings, its
+// trigger by the repeat rules, and the rebuild of the whole set after any change.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/calendar/notification_service.h"
+#include "app/calendar/reminder.h"
+#include "app/core/local_time.h"
+
+namespace velmora {
+
+// One notification to schedule, built afresh from a reminder.
+struct NotificationRequest {
+  std::string title;
+  std::string body;
+  std::string repeat;
+  int hour = 9;
+  int minute = 0;
+  std::string dateISO;  // the reminder's date, as stored
+
+  friend bool operator==(const NotificationRequest&, const NotificationRequest&) = default;
+};
+
+// The requests of the reminders whose notify is on, in list order. An empty title becomes
+// `untitled`; a time that is missing or not HH:MM rings at 09:00.
+std::vector<NotificationRequest> notificationRequests(const std::vector<Reminder>& reminders,
+                                                      std::string_view untitled);
+
+// When a request rings: daily, weekly, monthly and yearly by their fields (a missing or
+// malformed date gives weekday 1, day 1, or today for yearly); any other repeat rings once
+// at the date and time, and not at all without a date or when that moment is not after
+// `nowMs`.
+std::optional<NotificationTrigger> notificationTrigger(const NotificationRequest& request,
+                                                       int64_t nowMs, const LocalTime& localTime);
+
+// Cancels every scheduled notification and schedules those of `reminders`, one after the
+// other; failures of the service are ignored. Untitled reminders are titled
+// calendar.newReminder in the language effective now.
+void rescheduleNotifications(const std::vector<Reminder>& reminders, NotificationService& service,
+                             int64_t nowMs, const LocalTime& localTime);
+
+}  // namespace velmora
