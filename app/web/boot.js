@@ -1,0 +1,2 @@
+// Starts the page: the module factory finds its .wasm beside this script.
+Module();

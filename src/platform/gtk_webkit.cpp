@@ -1,0 +1,260 @@
+// The Linux desktop: GTK 3 window, WebKitGTK 4.1 web view, GIO default-handler opening.
+//
+// Sections: helpers · scheme requests · bridge messages · navigation and new windows ·
+// downloads · the window · the platform object.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "downloads/download_path.h"
+#include "opener/navigation_policy.h"
+#include "platform/platform.h"
+
+namespace velmora::host {
+namespace {
+
+// ---- helpers ---------------------------------------------------------------
+
+struct GFreeDeleter {
+  void operator()(void* pointer) const { g_free(pointer); }
+};
+using GString_ = std::unique_ptr<char, GFreeDeleter>;
+
+class GtkWebKitPlatform;
+
+// ---- scheme requests ---------------------------------------------------------
+
+struct SchemeContext {
+  SchemeHandler handler;
+  std::string origin;
+};
+
+void answerSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
+  const auto* context = static_cast<SchemeContext*>(data);
+  const AssetResponse answer = context->handler(webkit_uri_scheme_request_get_path(request));
+
+  GBytes* bytes = g_bytes_new(answer.body.data(), answer.body.size());
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  WebKitURISchemeResponse* response =
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(answer.body.size()));
+  webkit_uri_scheme_response_set_status(response, static_cast<guint>(answer.status), nullptr);
+  webkit_uri_scheme_response_set_content_type(response, answer.contentType.c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_replace(headers, "Content-Type", answer.contentType.c_str());
+  soup_message_headers_replace(headers, "Access-Control-Allow-Origin", context->origin.c_str());
+  webkit_uri_scheme_response_set_http_headers(response, headers);  // takes the headers
+  webkit_uri_scheme_request_finish_with_response(request, response);
+  g_object_unref(response);
+  g_object_unref(stream);
+  g_bytes_unref(bytes);
+}
+
+// ---- bridge messages ---------------------------------------------------------
+
+gboolean answerBridgeMessage(WebKitUserContentManager*, JSCValue* message,
+                             WebKitScriptMessageReply* reply, gpointer data) {
+  const auto* handler = static_cast<BridgeHandler*>(data);
+  GString_ json(jsc_value_to_json(message, 0));
+  const CommandError error = (*handler)(json ? json.get() : "");
+  if (error) {
+    webkit_script_message_reply_return_error_message(reply, error->c_str());
+  } else {
+    JSCValue* nothing = jsc_value_new_null(jsc_value_get_context(message));
+    webkit_script_message_reply_return_value(reply, nothing);
+    g_object_unref(nothing);
+  }
+  return TRUE;
+}
+
+// ---- the platform object -----------------------------------------------------
+
+class GtkWebKitPlatform final : public Platform {
+ public:
+  CommandError openWithDefaultHandler(const std::string& url) override {
+    GError* error = nullptr;
+    if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return std::nullopt;
+    std::string message = error ? error->message : "no handler";
+    g_clear_error(&error);
+    return "cannot open " + url + ": " + message;
+  }
+
+ protected:
+  void registerSchemeImpl(const AppConfig& config, SchemeHandler handler) override {
+    schemeContext_ = std::make_unique<SchemeContext>(SchemeContext{std::move(handler), config.origin()});
+    scheme_ = config.scheme;
+    origin_ = config.origin();
+    identifier_ = config.identifier;
+  }
+
+  void addPageScriptImpl(std::string source) override { scripts_.push_back(std::move(source)); }
+
+  void setBridgeHandlerImpl(BridgeHandler handler) override {
+    bridgeHandler_ = std::make_unique<BridgeHandler>(std::move(handler));
+  }
+
+  void openWindowImpl(const AppConfig& config, const std::string& url) override {
+    WebKitWebContext* context = makeWebContext();
+    WebKitUserContentManager* content = makeContentManager();
+    GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
+                                              "user-content-manager", content, nullptr));
+    g_object_unref(content);
+    configureSettings(WEBKIT_WEB_VIEW(view));
+    g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), this);
+
+    window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWindow* window = GTK_WINDOW(window_);
+    gtk_window_set_title(window, config.window.title.c_str());
+    gtk_window_set_role(window, config.window.label.c_str());
+    gtk_window_set_default_size(window, config.window.width, config.window.height);
+    GdkGeometry minimum{};
+    minimum.min_width = config.window.minWidth;
+    minimum.min_height = config.window.minHeight;
+    gtk_window_set_geometry_hints(window, nullptr, &minimum, GDK_HINT_MIN_SIZE);
+    gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+    gtk_window_set_resizable(window, TRUE);
+    gtk_window_set_decorated(window, TRUE);
+    setIcon(window);
+    gtk_container_add(GTK_CONTAINER(window_), view);
+    g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url.c_str());
+    gtk_widget_show_all(window_);
+    gtk_window_present(window);
+    gtk_widget_grab_focus(view);
+  }
+
+  int runImpl() override {
+    gtk_main();
+    return 0;
+  }
+
+ private:
+  // Local storage lives under the user's data folder, in a folder named by the
+  // program's identifier, so it survives restarts.
+  WebKitWebContext* makeWebContext() {
+    GString_ dataFolder(g_build_filename(g_get_user_data_dir(), identifier_.c_str(), nullptr));
+    GString_ cacheFolder(g_build_filename(g_get_user_cache_dir(), identifier_.c_str(), nullptr));
+    WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
+        "base-data-directory", dataFolder.get(), "base-cache-directory", cacheFolder.get(), nullptr);
+    WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
+    g_object_unref(data);
+
+    WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
+    webkit_security_manager_register_uri_scheme_as_secure(security, scheme_.c_str());
+    webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme_.c_str());
+    webkit_web_context_register_uri_scheme(context, scheme_.c_str(), answerSchemeRequest,
+                                           schemeContext_.get(), nullptr);
+    g_signal_connect(context, "download-started", G_CALLBACK(downloadStarted), this);
+    return context;
+  }
+
+  WebKitUserContentManager* makeContentManager() {
+    WebKitUserContentManager* content = webkit_user_content_manager_new();
+    for (const std::string& source : scripts_) {
+      WebKitUserScript* script = webkit_user_script_new(
+          source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+          WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+      webkit_user_content_manager_add_script(content, script);
+      webkit_user_script_unref(script);
+    }
+    if (bridgeHandler_) {
+      webkit_user_content_manager_register_script_message_handler_with_reply(content, "velmora",
+                                                                              nullptr);
+      g_signal_connect(content, "script-message-with-reply-received::velmora",
+                       G_CALLBACK(answerBridgeMessage), bridgeHandler_.get());
+    }
+    return content;
+  }
+
+  static void configureSettings(WebKitWebView* view) {
+    WebKitSettings* settings = webkit_web_view_get_settings(view);
+    // A clock redraws little; software rendering keeps the web process far smaller.
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+    webkit_settings_set_enable_developer_extras(settings, FALSE);
+    webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+  }
+
+  void setIcon(GtkWindow* window) {
+    const AssetResponse icon = schemeContext_->handler("/favicon.png");
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(icon.body.data()),
+                                icon.body.size(), nullptr) &&
+        gdk_pixbuf_loader_close(loader, nullptr)) {
+      gtk_window_set_icon(window, gdk_pixbuf_loader_get_pixbuf(loader));
+    }
+    g_object_unref(loader);
+  }
+
+  // ---- navigation and new windows ----
+
+  static gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
+                               WebKitPolicyDecisionType type, gpointer data) {
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+        WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    const NavigationKind kind = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION
+                                    ? NavigationKind::NewWindow
+                                    : NavigationKind::MainFrame;
+    switch (decideNavigation(uri ? uri : "", self->origin_, kind)) {
+      case NavigationDecision::Follow:
+        webkit_policy_decision_use(decision);
+        break;
+      case NavigationDecision::Download:
+        webkit_policy_decision_download(decision);
+        break;
+      case NavigationDecision::OpenWithDefault:
+        self->openWithDefaultHandler(uri);
+        webkit_policy_decision_ignore(decision);
+        break;
+      case NavigationDecision::Ignore:
+        webkit_policy_decision_ignore(decision);
+        break;
+    }
+    return TRUE;
+  }
+
+  // ---- downloads ----
+
+  static void downloadStarted(WebKitWebContext*, WebKitDownload* download, gpointer) {
+    webkit_download_set_allow_overwrite(download, FALSE);
+    g_signal_connect(download, "decide-destination", G_CALLBACK(decideDestination), nullptr);
+  }
+
+  static gboolean decideDestination(WebKitDownload* download, gchar* suggestedName, gpointer) {
+    const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
+    const std::filesystem::path folder =
+        downloads ? downloads : std::filesystem::path(g_get_home_dir()) / "Downloads";
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::filesystem::path target = uniqueDownloadPath(
+        folder, suggestedName ? suggestedName : "",
+        [](const std::filesystem::path& path) { return std::filesystem::exists(path); });
+    GString_ uri(g_filename_to_uri(target.c_str(), nullptr, nullptr));
+    if (uri) webkit_download_set_destination(download, uri.get());
+    return TRUE;
+  }
+
+  std::unique_ptr<SchemeContext> schemeContext_;
+  std::unique_ptr<BridgeHandler> bridgeHandler_;
+  std::vector<std::string> scripts_;
+  std::string scheme_, origin_, identifier_;
+  GtkWidget* window_ = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> makePlatform(std::string& error) {
+  if (!gtk_init_check(nullptr, nullptr)) {
+    error = "cannot open a display (is DISPLAY set? without a screen, run it under xvfb-run)";
+    return nullptr;
+  }
+  return std::make_unique<GtkWebKitPlatform>();
+}
+
+}  // namespace velmora::host

@@ -1,0 +1,33 @@
+#include "platform/platform.h"
+
+#include <stdexcept>
+
+namespace velmora::host {
+
+void Platform::registerScheme(const AppConfig& config, SchemeHandler handler) {
+  if (config.scheme.empty() || config.host.empty() || !handler) {
+    throw std::invalid_argument("the page's scheme needs a name, a host and a handler");
+  }
+  registerSchemeImpl(config, std::move(handler));
+}
+
+void Platform::addPageScript(std::string source) {
+  if (!source.empty()) addPageScriptImpl(std::move(source));
+}
+
+void Platform::setBridgeHandler(BridgeHandler handler) {
+  if (!handler) throw std::invalid_argument("the bridge needs a handler");
+  setBridgeHandlerImpl(std::move(handler));
+}
+
+void Platform::openWindow(const AppConfig& config, const std::string& url) {
+  if (config.window.width < config.window.minWidth ||
+      config.window.height < config.window.minHeight) {
+    throw std::invalid_argument("the window is smaller than its minimum size");
+  }
+  openWindowImpl(config, url);
+}
+
+int Platform::run() { return runImpl(); }
+
+}  // namespace velmora::host

@@ -1,0 +1,50 @@
+#pragma once
+// Platform: the small set of services the shell needs from a desktop system. One
+// implementation per platform (platform/gtk_webkit.cpp today). The public methods check
+// their input once and call the platform's hooks.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "assets/asset_server.h"
+#include "config/app_config.h"
+#include "opener/bridge_command.h"
+
+namespace velmora::host {
+
+// Answers one request of the page's private scheme, given the request's path.
+using SchemeHandler = std::function<AssetResponse(std::string_view path)>;
+// Runs one bridge message (JSON) and tells the page nothing or an error.
+using BridgeHandler = std::function<CommandError(std::string_view messageJson)>;
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Serves `config.scheme`://`config.host` from `handler`; the origin may read itself.
+  void registerScheme(const AppConfig& config, SchemeHandler handler);
+  // Runs `source` at the start of every page load, before the page's own scripts.
+  void addPageScript(std::string source);
+  // Receives the page's bridge messages.
+  void setBridgeHandler(BridgeHandler handler);
+  // Opens the main window, its client area the web view showing `url`.
+  void openWindow(const AppConfig& config, const std::string& url);
+  // Runs the event loop until the window closes; the process's exit status.
+  int run();
+
+  // Opens `url` with the desktop's default handler without waiting; never a shell.
+  virtual CommandError openWithDefaultHandler(const std::string& url) = 0;
+
+ protected:
+  virtual void registerSchemeImpl(const AppConfig& config, SchemeHandler handler) = 0;
+  virtual void addPageScriptImpl(std::string source) = 0;
+  virtual void setBridgeHandlerImpl(BridgeHandler handler) = 0;
+  virtual void openWindowImpl(const AppConfig& config, const std::string& url) = 0;
+  virtual int runImpl() = 0;
+};
+
+// The platform of this build, or nullptr with `error` set when it cannot start (no display).
+std::unique_ptr<Platform> makePlatform(std::string& error);
+
+}  // namespace velmora::host

@@ -1,0 +1,123 @@
+// xwindow-probe: what the window tests ask of the X server, the way a user or a window
+// manager would see it.
+//   xwindow-probe find TITLE [SECONDS]   waits for a top-level window titled TITLE and
+//                                        prints its geometry and size hints as JSON
+//   xwindow-probe pixels ID              prints colour statistics of the window's content
+//   xwindow-probe close ID               asks the window to close (WM_DELETE_WINDOW)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <thread>
+
+namespace {
+
+Window findByTitle(Display* display, Window parent, const char* title) {
+  Window root, parentOut, *children = nullptr;
+  unsigned count = 0;
+  if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return 0;
+  Window found = 0;
+  for (unsigned i = 0; i < count && !found; ++i) {
+    char* name = nullptr;
+    XWindowAttributes attributes;
+    if (XFetchName(display, children[i], &name) && name && std::strcmp(name, title) == 0 &&
+        XGetWindowAttributes(display, children[i], &attributes) &&
+        attributes.map_state == IsViewable && attributes.width > 10) {
+      found = children[i];
+    }
+    if (name) XFree(name);
+    if (!found) found = findByTitle(display, children[i], title);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+int find(Display* display, const char* title, double seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  Window window = 0;
+  while (!(window = findByTitle(display, DefaultRootWindow(display), title))) {
+    if (std::chrono::steady_clock::now() > deadline) return 1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  XWindowAttributes attributes;
+  XGetWindowAttributes(display, window, &attributes);
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child);
+  XSizeHints hints{};
+  long supplied = 0;
+  XGetWMNormalHints(display, window, &hints, &supplied);
+  const bool hasMin = hints.flags & PMinSize;
+  std::printf(
+      "{\"id\":%lu,\"x\":%d,\"y\":%d,\"width\":%d,\"height\":%d,\"minWidth\":%d,"
+      "\"minHeight\":%d,\"screenWidth\":%d,\"screenHeight\":%d}\n",
+      window, x, y, attributes.width, attributes.height, hasMin ? hints.min_width : 0,
+      hasMin ? hints.min_height : 0, DisplayWidth(display, DefaultScreen(display)),
+      DisplayHeight(display, DefaultScreen(display)));
+  return 0;
+}
+
+int pixels(Display* display, Window window) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes)) return 1;
+  XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height,
+                            AllPlanes, ZPixmap);
+  if (!image) return 1;
+  std::map<unsigned long, long> counts;
+  for (int y = 0; y < attributes.height; ++y) {
+    for (int x = 0; x < attributes.width; ++x) ++counts[XGetPixel(image, x, y) & 0xFFFFFF];
+  }
+  // The centre band, where the page centres its content.
+  std::map<unsigned long, long> centre;
+  for (int y = attributes.height * 2 / 5; y < attributes.height * 3 / 5; ++y) {
+    for (int x = attributes.width / 4; x < attributes.width * 3 / 4; ++x) {
+      ++centre[XGetPixel(image, x, y) & 0xFFFFFF];
+    }
+  }
+  XDestroyImage(image);
+  unsigned long dominant = 0;
+  long most = 0;
+  for (auto [colour, count] : counts) {
+    if (count > most) most = count, dominant = colour;
+  }
+  std::printf("{\"dominant\":\"#%06lx\",\"dominantShare\":%.4f,\"colours\":%zu,\"centreColours\":%zu}\n",
+              dominant, static_cast<double>(most) / (attributes.width * attributes.height),
+              counts.size(), centre.size());
+  return 0;
+}
+
+int close(Display* display, Window window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  XSendEvent(display, window, False, NoEventMask, &event);
+  XFlush(display);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display || argc < 3) {
+    std::fprintf(stderr, "usage: xwindow-probe find TITLE [SECONDS] | pixels ID | close ID\n");
+    return 2;
+  }
+  const std::string command = argv[1];
+  int status = 2;
+  if (command == "find") status = find(display, argv[2], argc > 3 ? std::atof(argv[3]) : 10);
+  if (command == "pixels") status = pixels(display, std::strtoul(argv[2], nullptr, 10));
+  if (command == "close") status = close(display, std::strtoul(argv[2], nullptr, 10));
+  XCloseDisplay(display);
+  return status;
+}
