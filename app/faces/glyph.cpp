@@ -1,0 +1,237 @@
+#include "app/faces/glyph.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "app/faces/number_format.h"
+#include "app/faces/unit_path.h"
+
+namespace velmora {
+namespace {
+
+constexpr double STROKE_PER_SIZE = 0.13;
+constexpr int STAR_DECIMALS = 2;
+
+// Draws in units of r = size / 2 about the glyph's centre, y downwards.
+class GlyphPen {
+ public:
+  GlyphPen(double x, double y, double r) : x_(x), y_(y), r_(r) {}
+
+  Point at(double u, double v) const { return {x_ + u * r_, y_ + v * r_}; }
+  double unit() const { return r_; }
+
+  void line(double u1, double v1, double u2, double v2) {
+    const Point a = at(u1, v1);
+    const Point b = at(u2, v2);
+    shapes_.push_back({Line{a.x, a.y, b.x, b.y}});
+  }
+  void circle(double u, double v, double radius) {
+    const Point centre = at(u, v);
+    shapes_.push_back({Circle{centre.x, centre.y, radius * r_}});
+  }
+  void path(std::string_view unitPath) {
+    shapes_.push_back({Path{placeUnitPath(unitPath, at(0, 0), r_)}});
+  }
+  // Draws `drawing` into a group turned `degrees` about the glyph's centre.
+  template <class Drawing>
+  void turned(double degrees, Drawing drawing) {
+    GlyphPen inner(x_, y_, r_);
+    drawing(inner);
+    shapes_.push_back({Group{std::move(inner.shapes_)}, {}, {Rotate{degrees, x_, y_}}});
+  }
+
+  DisplayList take() { return std::move(shapes_); }
+
+ private:
+  double x_, y_, r_;
+  DisplayList shapes_;
+};
+
+using StrokedDrawing = void (*)(GlyphPen&);
+
+void drawHalfSunAndHorizon(GlyphPen& pen) {
+  pen.line(-1, 0.55, 1, 0.55);
+  pen.path("M -0.55 0.55 A 0.55 0.55 0 0 1 0.55 0.55");
+}
+
+void drawKey(GlyphPen& pen, double bitSide) {
+  pen.circle(0, -0.55, 0.3);
+  pen.line(0, -0.25, 0, 0.85);
+  pen.line(0, 0.5, bitSide, 0.5);
+  pen.line(0, 0.8, bitSide, 0.8);
+}
+
+struct StrokedGlyph {
+  std::string_view kind;
+  StrokedDrawing draw;
+};
+
+constexpr std::array STROKED_GLYPHS{
+    StrokedGlyph{"cross",
+                 [](GlyphPen& pen) {
+                   pen.line(0, -1, 0, 1);
+                   pen.line(-0.6, -0.25, 0.6, -0.25);
+                 }},
+    StrokedGlyph{"sunrise",
+                 [](GlyphPen& pen) {
+                   drawHalfSunAndHorizon(pen);
+                   pen.line(0, -0.95, 0, -0.5);
+                   pen.line(-0.85, -0.35, -0.55, -0.1);
+                   pen.line(0.85, -0.35, 0.55, -0.1);
+                 }},
+    StrokedGlyph{"sunset",
+                 [](GlyphPen& pen) {
+                   drawHalfSunAndHorizon(pen);
+                   pen.line(0, -0.5, 0, -0.95);
+                   pen.line(-0.95, -0.55, -0.6, -0.55);
+                   pen.line(0.6, -0.55, 0.95, -0.55);
+                 }},
+    StrokedGlyph{"snow",
+                 [](GlyphPen& pen) {
+                   for (int k = 0; k < 6; ++k) {
+                     const double angle = k * std::numbers::pi / 3;
+                     pen.line(0, 0, 0.85 * std::cos(angle), 0.85 * std::sin(angle));
+                   }
+                 }},
+    StrokedGlyph{"leaf",
+                 [](GlyphPen& pen) {
+                   pen.path("M 0 0.9 Q 0.95 0.1 0 -0.9 Q -0.95 0.1 0 0.9 Z");
+                   pen.line(0, 0.7, 0, -0.5);
+                 }},
+    StrokedGlyph{"sun",
+                 [](GlyphPen& pen) {
+                   pen.circle(0, 0, 0.45);
+                   for (int k = 0; k < 8; ++k) {
+                     const double angle = k * std::numbers::pi / 4;
+                     const double c = std::cos(angle);
+                     const double s = std::sin(angle);
+                     pen.line(0.7 * c, 0.7 * s, 0.98 * c, 0.98 * s);
+                   }
+                 }},
+    StrokedGlyph{"keys",
+                 [](GlyphPen& pen) {
+                   pen.turned(-30, [](GlyphPen& key) { drawKey(key, 0.4); });
+                   pen.turned(30, [](GlyphPen& key) { drawKey(key, -0.4); });
+                 }},
+    StrokedGlyph{"saltire",
+                 [](GlyphPen& pen) {
+                   pen.line(-0.85, -0.85, 0.85, 0.85);
+                   pen.line(0.85, -0.85, -0.85, 0.85);
+                 }},
+    StrokedGlyph{"shell",
+                 [](GlyphPen& pen) {
+                   pen.path("M -0.9 0.35 Q -0.9 -0.85 0 -0.85 Q 0.9 -0.85 0.9 0.35 Z");
+                   for (double u : {-0.6, -0.3, 0.0, 0.3, 0.6}) pen.line(0.85 * u, 0.3, u, -0.78);
+                 }},
+    StrokedGlyph{"chalice",
+                 [](GlyphPen& pen) {
+                   pen.path("M -0.55 -0.6 Q 0 0.35 0.55 -0.6");
+                   pen.line(-0.55, -0.6, 0.55, -0.6);
+                   pen.line(0, 0.1, 0, 0.65);
+                   pen.line(-0.5, 0.85, 0.5, 0.85);
+                 }},
+    StrokedGlyph{"breadcross",
+                 [](GlyphPen& pen) {
+                   pen.line(0, -0.9, 0, 0.2);
+                   pen.line(-0.5, -0.5, 0.5, -0.5);
+                   pen.circle(-0.45, 0.6, 0.32);
+                   pen.circle(0.45, 0.6, 0.32);
+                 }},
+    StrokedGlyph{"knife",
+                 [](GlyphPen& pen) {
+                   pen.path("M -0.7 0.7 L 0.2 -0.2 Q 0.7 -0.7 0.5 0 L -0.4 0.85 Z");
+                   pen.line(-0.7, 0.7, -0.9, 0.9);
+                 }},
+    StrokedGlyph{"square",
+                 [](GlyphPen& pen) {
+                   pen.line(-0.7, -0.7, -0.7, 0.7);
+                   pen.line(-0.7, 0.7, 0.7, 0.7);
+                   pen.line(-0.4, -0.4, -0.4, 0.4);
+                   pen.line(-0.4, 0.4, 0.4, 0.4);
+                 }},
+    StrokedGlyph{"purse",
+                 [](GlyphPen& pen) {
+                   pen.path("M -0.6 -0.3 Q 0 -0.7 0.6 -0.3 Q 0.85 0.7 0 0.8 Q -0.85 0.7 -0.6 -0.3 Z");
+                   pen.line(-0.45, -0.42, 0.45, -0.42);
+                 }},
+    StrokedGlyph{"saw",
+                 [](GlyphPen& pen) {
+                   pen.line(-0.85, -0.2, 0.85, -0.2);
+                   pen.path(
+                       "M -0.85 0.1 L -0.6 -0.2 L -0.35 0.1 L -0.1 -0.2 L 0.15 0.1 L 0.4 -0.2 "
+                       "L 0.65 0.1");
+                   pen.line(0.85, -0.2, 0.85, -0.6);
+                 }},
+    StrokedGlyph{"boat",
+                 [](GlyphPen& pen) {
+                   pen.path("M -0.85 0.2 Q 0 0.85 0.85 0.2 Z");
+                   pen.line(0, 0.4, 0, -0.8);
+                   pen.path("M 0 -0.8 L 0.55 -0.4 L 0 -0.1 Z");
+                 }},
+    StrokedGlyph{"fish",
+                 [](GlyphPen& pen) {
+                   pen.path("M -0.85 0 Q 0 -0.6 0.55 0 Q 0 0.6 -0.85 0 Z");
+                   pen.path("M 0.5 0 L 0.9 -0.4 M 0.5 0 L 0.9 0.4");
+                 }},
+    StrokedGlyph{"axe",
+                 [](GlyphPen& pen) {
+                   pen.line(0.35, -0.85, -0.3, 0.85);
+                   pen.path("M 0.1 -0.8 Q 0.9 -0.6 0.6 0.05 Q 0.3 -0.2 0.1 -0.2 Z");
+                 }},
+};
+
+// The crescent's outer edge is the left half of the circle of radius 0.9; its inner edge
+// is half an ellipse 0.4 wide between the same horns, so the crescent is half a radius
+// thick at its middle and clearly visible from the smallest list icons up.
+constexpr std::string_view MOON_PATH = "M 0 -0.9 A 0.9 0.9 0 0 0 0 0.9 A 0.4 0.9 0 0 1 0 -0.9 Z";
+constexpr std::string_view FLAME_PATH = "M 0 -1 C 0.75 -0.3 0.55 0.9 0 1 C -0.55 0.9 -0.75 -0.3 0 -1 Z";
+
+Element starPolygon(const GlyphPen& pen, std::string_view color) {
+  Polygon star;
+  for (int k = 0; k < 8; ++k) {
+    const double angle = (k * 45 - 90) * std::numbers::pi / 180;
+    const double radius = k % 2 == 0 ? 0.95 : 0.4;
+    const Point point = pen.at(radius * std::cos(angle), radius * std::sin(angle));
+    star.points.push_back({roundTo(point.x, STAR_DECIMALS), roundTo(point.y, STAR_DECIMALS)});
+  }
+  return {std::move(star), Paint{.fill = std::string(color)}};
+}
+
+constexpr std::array<std::string_view, 21> GLYPH_KINDS{
+    "cross", "sunrise", "sunset", "moon",    "snow",  "leaf",  "star",
+    "flame", "sun",     "keys",   "saltire", "shell", "chalice", "breadcross",
+    "knife", "square",  "purse",  "saw",     "boat",  "fish",  "axe"};
+
+}  // namespace
+
+void Glyph(DisplayList& out, std::string_view kind, double x, double y, double size,
+           std::string_view color) {
+  GlyphPen pen(x, y, size / 2);
+  if (kind == "star") {
+    out.push_back(starPolygon(pen, color));
+    return;
+  }
+  if (kind == "moon" || kind == "flame") {
+    out.push_back({Path{placeUnitPath(kind == "moon" ? MOON_PATH : FLAME_PATH, pen.at(0, 0),
+                                      pen.unit())},
+                   Paint{.fill = std::string(color)}});
+    return;
+  }
+  for (const StrokedGlyph& glyph : STROKED_GLYPHS) {
+    if (glyph.kind != kind) continue;
+    glyph.draw(pen);
+    out.push_back({Group{pen.take()},
+                   Paint{.fill = "none",
+                         .stroke = std::string(color),
+                         .strokeWidth = roundTo(size * STROKE_PER_SIZE, 2),
+                         .strokeLinecap = LineCap::round,
+                         .strokeLinejoin = LineJoin::round}});
+    return;
+  }
+}
+
+std::span<const std::string_view> glyphKinds() { return GLYPH_KINDS; }
+
+}  // namespace velmora
