@@ -1,0 +1,106 @@
+// The served page in Chromium: the document, its module script and wasm, the C++ page
+// running, and local storage.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { launchBrowser, startPageServer } from "./support/browser.js";
+
+let server, browser;
+before(async () => {
+  server = await startPageServer();
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+  server?.stop();
+});
+
+test("the document carries its metadata", async () => {
+  const page = await browser.newPage();
+  const response = await page.goto(server.origin + "/");
+  assert.equal(response.headers()["content-type"], "text/html");
+  const head = await page.evaluate(() => {
+    const meta = (selector) => document.querySelector(selector)?.getAttribute("content");
+    const script = document.querySelector("script");
+    return {
+      lang: document.documentElement.lang,
+      charset: document.characterSet,
+      title: document.title,
+      viewport: meta('meta[name="viewport"]'),
+      description: meta('meta[name="description"]'),
+      themeColor: meta('meta[name="theme-color"]'),
+      icon: document.querySelector('link[rel="icon"]').getAttribute("href"),
+      iconType: document.querySelector('link[rel="icon"]').getAttribute("type"),
+      touchIcon: document.querySelector('link[rel="apple-touch-icon"]').getAttribute("href"),
+      ogType: meta('meta[property="og:type"]'),
+      ogTitle: meta('meta[property="og:title"]'),
+      ogImage: meta('meta[property="og:image"]'),
+      ogUrl: meta('meta[property="og:url"]'),
+      card: meta('meta[name="twitter:card"]'),
+      scriptType: script.type,
+      scriptCrossOrigin: script.hasAttribute("crossorigin"),
+      scriptSrc: script.getAttribute("src"),
+      background: getComputedStyle(document.body).backgroundColor,
+    };
+  });
+  assert.equal(head.lang, "en");
+  assert.equal(head.charset, "UTF-8");
+  assert.equal(head.title, "Halvenor — a Bible-themed clock");
+  assert.equal(head.viewport, "width=device-width, initial-scale=1.0, viewport-fit=cover");
+  assert.match(head.description, /^A quiet, beautiful Bible-themed clock\. 84 hand-crafted watch faces/);
+  assert.equal(head.themeColor, "#0b0b0f");
+  assert.deepEqual([head.icon, head.iconType, head.touchIcon], ["/favicon.png", "image/png", "/apple-touch-icon.png"]);
+  assert.equal(head.ogType, "website");
+  assert.equal(head.ogTitle, "Halvenor — a Bible-themed clock");
+  assert.match(head.ogImage, /^https:\/\//);
+  assert.match(head.ogUrl, /^https:\/\//);
+  assert.equal(head.card, "summary_large_image");
+  assert.equal(head.scriptType, "module");
+  assert.ok(head.scriptCrossOrigin);
+  assert.match(head.scriptSrc, /^\/assets\/index-[0-9a-f]+\.js$/);
+  assert.equal(head.background, "rgb(11, 11, 15)");
+  await page.close();
+});
+
+test("the script and its wasm are served with their types", async () => {
+  const page = await browser.newPage();
+  const types = new Map();
+  page.on("response", (response) => types.set(new URL(response.url()).pathname, response.headers()["content-type"]));
+  await page.goto(server.origin + "/");
+  await page.waitForSelector("#root > *");
+  const script = [...types.keys()].find((name) => name.endsWith(".js"));
+  const wasm = [...types.keys()].find((name) => name.endsWith(".wasm"));
+  assert.equal(types.get(script), "text/javascript");
+  assert.match(wasm, /^\/assets\/index-[0-9a-f]+\.wasm$/);
+  assert.equal(types.get(wasm), "application/wasm");
+  await page.close();
+});
+
+test("the C++ page shows a live time that changes each second", async () => {
+  const page = await browser.newPage();
+  await page.goto(server.origin + "/");
+  const clock = page.locator("#root").getByText(/^\d\d:\d\d:\d\d$/);
+  const first = await clock.textContent();
+  await page.waitForFunction(
+    (shown) => [...document.querySelectorAll("#root *")].some((node) => /^\d\d:\d\d:\d\d$/.test(node.textContent) && node.textContent !== shown),
+    first, { timeout: 3000 });
+  // The clock stands on the default theme's background (volcanic: #16110f).
+  const background = await clock.evaluate((node) => {
+    for (let at = node; at; at = at.parentElement) {
+      const colour = getComputedStyle(at).backgroundColor;
+      if (colour !== "rgba(0, 0, 0, 0)") return colour;
+    }
+    return "none";
+  });
+  assert.equal(background, "rgb(22, 17, 15)");
+  await page.close();
+});
+
+test("local storage written by the page survives a reload", async () => {
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(server.origin + "/");
+  await page.evaluate(() => localStorage.setItem("roundTrip", "日本語 ✓"));
+  await page.reload();
+  assert.equal(await page.evaluate(() => localStorage.getItem("roundTrip")), "日本語 ✓");
+  await context.close();
+});
