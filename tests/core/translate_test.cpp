@@ -1,0 +1,156 @@
+// The look-up walk, its fall-backs, the whole-object form and interpolation, first on
+// small tables made here, then on the tables the program ships.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/core/translate.h"
+
+namespace velmora {
+namespace {
+
+const nlohmann::json ENGLISH_TABLE = nlohmann::json::parse(R"({
+  "common": {"ok": "OK", "cancel": "Cancel"},
+  "preview": {"label": "Preview: {{y}}-{{m}}-{{d}}"},
+  "sheet": {"seasonBody": "Now highlighted: {{name}} ({{range}})."},
+  "fest": {"easter": {"name": "Easter", "rule": "First Sunday", "desc": "Risen"}},
+  "weekday": {"short": ["S", "M", "T", "W", "T", "F", "S"]},
+  "apostle": {"peter": "Peter"},
+  "empty": {"text": ""},
+  "gone": {"value": null}
+})");
+
+const nlohmann::json GERMAN_TABLE = nlohmann::json::parse(R"({
+  "common": {"ok": "OK", "cancel": "Abbrechen"},
+  "preview": {"label": "Vorschau: {{d}}.{{m}}.{{y}}"},
+  "fest": {"easter": {"name": "Ostern"}},
+  "gone": null
+})");
+
+Translator german() { return Translator("de", &GERMAN_TABLE, &ENGLISH_TABLE); }
+
+TEST(Translate, WalksTheLanguageThenEnglishThenGivesTheKey) {
+  const Translator t = german();
+  EXPECT_EQ(t.translate("common.cancel"), "Abbrechen");
+  EXPECT_EQ(t.translate("apostle.peter"), "Peter");            // English fall-back
+  EXPECT_EQ(t.translate("fest.easter.name"), "Ostern");
+  EXPECT_EQ(t.translate("fest.easter.rule"), "First Sunday");  // missing in a German record
+  EXPECT_EQ(t.translate("gone.value"), "gone.value");          // null ends the walk
+  EXPECT_EQ(t.translate("empty.text"), "");                    // an empty text is a value
+  EXPECT_EQ(t.translate("weekday.short.1"), "M");              // an array element by index
+}
+
+TEST(Translate, MissingKeysAndWholeValuesAsTextGiveTheKey) {
+  const Translator t = german();
+  for (const char* key : {"no.such.key", "", "common", "common.", ".common.ok", "common.ok.more",
+                          "fest.easter", "weekday.short", "weekday.short.7", "weekday.short.x"}) {
+    EXPECT_EQ(t.translate(key), key) << key;
+    EXPECT_EQ(t.translate(key, {{"y", 1}}), key) << key;
+  }
+}
+
+TEST(Translate, ReturnObjectsGivesRecordsArraysAndRawTexts) {
+  const Translator t = german();
+  const TranslatedValue easter = t.translate("fest.easter", returnObjects);
+  ASSERT_TRUE(easter.isRecord());
+  EXPECT_EQ(easter.member("name").text(), "Ostern");
+  EXPECT_TRUE(easter.member("rule").isNothing());  // the German record itself has no rule
+
+  const TranslatedValue days = t.translate("weekday.short", returnObjects);
+  ASSERT_TRUE(days.isArray());
+  ASSERT_EQ(days.size(), 7u);
+  EXPECT_EQ(days[0].text(), "S");
+  EXPECT_TRUE(days[7].isNothing());
+
+  const TranslatedValue label = t.translate("preview.label", returnObjects);
+  EXPECT_TRUE(label.isText());
+  EXPECT_EQ(label.text(), "Vorschau: {{d}}.{{m}}.{{y}}");  // not interpolated
+
+  const TranslatedValue missing = t.translate("no.such.key", returnObjects);
+  EXPECT_TRUE(missing.isText());
+  EXPECT_EQ(missing.text(), "no.such.key");
+  EXPECT_EQ(missing.size(), 0u);
+  EXPECT_TRUE(missing.member("text").isNothing());
+}
+
+TEST(Translate, InterpolatesNamedPlaceholders) {
+  const Translator t = german();
+  const Translator english("en", &ENGLISH_TABLE, &ENGLISH_TABLE);
+  EXPECT_EQ(t.translate("preview.label", {{"y", 2026}, {"m", 4}, {"d", 5}}), "Vorschau: 5.4.2026");
+  EXPECT_EQ(english.translate("preview.label", {{"y", 2026}, {"m", 4}, {"d", 5}}), "Preview: 2026-4-5");
+  // A missing or absent parameter leaves its placeholder.
+  EXPECT_EQ(english.translate("sheet.seasonBody", {{"name", "Winter"}}),
+            "Now highlighted: Winter ({{range}}).");
+  EXPECT_EQ(english.translate("sheet.seasonBody", {{"name", "Winter"}, {"range", std::monostate{}}}),
+            "Now highlighted: Winter ({{range}}).");
+  EXPECT_EQ(english.translate("sheet.seasonBody"), "Now highlighted: {{name}} ({{range}}).");
+}
+
+TEST(Interpolate, OnlyWellFormedPlaceholdersAreReplaced) {
+  const TranslationParam params[] = {{"n", -42}, {"a_1", "x"}, {"empty", ""}};
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"{{n}}", "-42"},
+      {"{{n}}{{n}}", "-42-42"},
+      {"{{a_1}}!", "x!"},
+      {"[{{empty}}]", "[]"},
+      {"{{{{n}}}}", "{{-42}}"},
+      {"{{ n }}", "{{ n }}"},
+      {"{{n}", "{{n}"},
+      {"{{}}", "{{}}"},
+      {"{{unknown}}", "{{unknown}}"},
+      {"{{n", "{{n"},
+      {"}}{{", "}}{{"},
+      {"plain", "plain"},
+      {"{{N}}", "{{N}}"},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(interpolate(text, params), expected) << text;
+  }
+}
+
+// The shipped tables.
+TEST(TranslateShippedTables, FrenchFallsBackToEnglishPerKey) {
+  const Translator french = makeTranslator("fr");
+  EXPECT_EQ(french.language(), "fr");
+  EXPECT_EQ(french.translate("apostle.peter"), "Peter");
+  EXPECT_EQ(french.translate("fest.easter.name"), "Pâques");
+  EXPECT_EQ(french.translate("no.such.key"), "no.such.key");
+}
+
+TEST(TranslateShippedTables, WholeValuesAndDates) {
+  const Translator german = makeTranslator("de");
+  const TranslatedValue days = german.translate("weekday.full", returnObjects);
+  ASSERT_EQ(days.size(), 7u);
+  EXPECT_EQ(days[0].text(), "Sonntag");
+  EXPECT_EQ(days[6].text(), "Samstag");
+  EXPECT_EQ(german.translate("preview.label", {{"y", 2026}, {"m", 4}, {"d", 5}}), "Vorschau: 5.4.2026");
+  EXPECT_EQ(makeTranslator("en").translate("preview.label", {{"y", 2026}, {"m", 4}, {"d", 5}}),
+            "Preview: 2026-4-5");
+  EXPECT_EQ(makeTranslator("en").translate("fest.easter"), "fest.easter");
+  const TranslatedValue easter = makeTranslator("en").translate("fest.easter", returnObjects);
+  EXPECT_EQ(easter.member("name").text(), "Easter");
+  EXPECT_EQ(easter.member("rule").text(), "First Sunday after the spring full moon");
+}
+
+TEST(TranslateShippedTables, CodesWithoutATableTranslateFromEnglish) {
+  for (const char* code : {"it", "", "EN", "system"}) {
+    const Translator t = makeTranslator(code);
+    EXPECT_EQ(t.language(), "en") << code;
+    EXPECT_EQ(t.translate("common.cancel"), "Cancel") << code;
+  }
+}
+
+TEST(TranslateNow, FollowsTheRecordedLanguage) {
+  setTranslateNowLanguage("de");
+  EXPECT_EQ(translateNow("calendar.newReminder"), makeTranslator("de").translate("calendar.newReminder"));
+  setTranslateNowLanguage("en");
+  EXPECT_EQ(translateNow("calendar.newReminder"), "New reminder");
+  EXPECT_EQ(translateNow("preview.label", {{"y", 2026}, {"m", 4}, {"d", 5}}), "Preview: 2026-4-5");
+}
+
+}  // namespace
+}  // namespace velmora
