@@ -1,0 +1,222 @@
+// Reminders as stored (lenient reading), the requests and triggers they turn into, the
+// rebuild through the notification service, and the desktop service's answers.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "app/calendar/notifications.h"
+#include "app/core/translate.h"
+#include "tests/core/fixed_offset_local_time.h"
+
+namespace velmora {
+namespace {
+
+// One hour east of UTC, so that local and UTC days differ around midnight.
+const testing::FixedOffsetLocalTime LOCAL_TIME(60);
+
+int64_t localMoment(CivilDay day, int hour, int minute) {
+  LocalDateTime wallClock;
+  wallClock.day = day;
+  wallClock.hour = hour;
+  wallClock.minute = minute;
+  return LOCAL_TIME.fromLocal(wallClock);
+}
+
+// 2026-02-18 (a Wednesday) at 10:00 local time.
+const int64_t NOW = localMoment({2026, 1, 18}, 10, 0);
+
+Reminder reminderOf(std::string title, std::string date, std::string time, std::string repeat,
+                    bool notify = true) {
+  return {"id", std::move(title), std::move(date), std::move(time), std::move(repeat), notify};
+}
+
+TEST(ReminderJson, WritesAndReadsEveryMember) {
+  const Reminder reminder{"mjuohs00", "Pray for family", "2026-02-14", "07:30", "weekly", false};
+  const nlohmann::json json = reminder;
+  EXPECT_EQ(json.dump(),
+            R"({"date":"2026-02-14","id":"mjuohs00","notify":false,"repeat":"weekly","time":"07:30","title":"Pray for family"})");
+  EXPECT_EQ(json.get<Reminder>(), reminder);
+  EXPECT_EQ(readReminders(nlohmann::json::array({json, json})).size(), 2u);
+}
+
+TEST(ReminderJson, MissingOrWrongTypedMembersKeepTheDefaults) {
+  const auto read = [](const char* text) { return nlohmann::json::parse(text).get<Reminder>(); };
+  EXPECT_EQ(read("{}"), Reminder{});
+  EXPECT_EQ(read("{}").time, "09:00");
+  EXPECT_EQ(read("{}").repeat, "none");
+  EXPECT_TRUE(read("{}").notify);
+  EXPECT_EQ(read(R"({"id": 5, "title": null, "date": [], "time": 900, "repeat": {}, "notify": "yes"})"),
+            Reminder{});
+  EXPECT_EQ(read(R"({"repeat": "fortnightly"})").repeat, "fortnightly");  // kept; rings once
+  EXPECT_EQ(read("42"), Reminder{});
+  EXPECT_EQ(read("null"), Reminder{});
+  EXPECT_TRUE(readReminders(nlohmann::json::object()).empty());
+  EXPECT_TRUE(readReminders(nlohmann::json("[]")).empty());
+  const auto mixed = readReminders(nlohmann::json::parse(R"([{"title": "a"}, 7, null])"));
+  ASSERT_EQ(mixed.size(), 3u);
+  EXPECT_EQ(mixed[0].title, "a");
+  EXPECT_EQ(mixed[1], Reminder{});
+}
+
+TEST(ReminderId, CreationTimeInBase36) {
+  EXPECT_EQ(reminderId(1767225600000), "mjuohs00");
+  EXPECT_EQ(reminderId(0), "0");
+  EXPECT_EQ(reminderId(35), "z");
+  EXPECT_EQ(reminderId(36), "10");
+  EXPECT_EQ(reminderId(-36), "-10");
+}
+
+TEST(NotificationRequests, OnlyRingingRemindersInListOrder) {
+  const std::vector<Reminder> reminders = {
+      reminderOf("First", "2026-03-01", "07:05", "none"),
+      reminderOf("Silent", "2026-03-01", "08:00", "none", false),
+      reminderOf("", "2026-03-02", "", "daily"),
+      reminderOf("Third", "", "7:45pm", "weekly"),
+  };
+  const auto requests = notificationRequests(reminders, "New reminder");
+  ASSERT_EQ(requests.size(), 3u);
+  EXPECT_EQ(requests[0], (NotificationRequest{"First", "", "none", 7, 5, "2026-03-01"}));
+  // An empty title borrows the catalogue's; a missing or malformed time rings at 09:00.
+  EXPECT_EQ(requests[1], (NotificationRequest{"New reminder", "", "daily", 9, 0, "2026-03-02"}));
+  EXPECT_EQ(requests[2], (NotificationRequest{"Third", "", "weekly", 9, 0, ""}));
+}
+
+NotificationTrigger expectedTrigger(TriggerType type, int hour, int minute) {
+  NotificationTrigger trigger;
+  trigger.type = type;
+  trigger.hour = hour;
+  trigger.minute = minute;
+  return trigger;
+}
+
+TEST(NotificationTrigger, RepeatingKinds) {
+  const auto trigger = [](const char* repeat, const char* date) {
+    return notificationTrigger({"t", "", repeat, 8, 30, date}, NOW, LOCAL_TIME);
+  };
+  auto weekly = expectedTrigger(TriggerType::weekly, 8, 30);
+  weekly.weekday = 4;  // a Wednesday
+  EXPECT_EQ(trigger("weekly", "2026-02-18"), weekly);
+  weekly.weekday = 1;  // no date
+  EXPECT_EQ(trigger("weekly", ""), weekly);
+  EXPECT_EQ(trigger("weekly", "18/02/2026"), weekly);
+
+  auto monthly = expectedTrigger(TriggerType::monthly, 8, 30);
+  monthly.day = 31;
+  EXPECT_EQ(trigger("monthly", "2026-01-31"), monthly);
+  monthly.day = 1;
+  EXPECT_EQ(trigger("monthly", "2026-02-30"), monthly);
+
+  auto yearly = expectedTrigger(TriggerType::yearly, 8, 30);
+  yearly.month = 2;
+  yearly.day = 14;
+  EXPECT_EQ(trigger("yearly", "2026-02-14"), yearly);
+  yearly.day = 18;  // no date: today
+  EXPECT_EQ(trigger("yearly", ""), yearly);
+
+  // Daily needs no date, and a past date does not stop a repeating reminder.
+  EXPECT_EQ(trigger("daily", ""), expectedTrigger(TriggerType::daily, 8, 30));
+  EXPECT_EQ(trigger("daily", "1999-01-01"), expectedTrigger(TriggerType::daily, 8, 30));
+  EXPECT_EQ(trigger("daily", "")->channelId, "prayer");
+}
+
+TEST(NotificationTrigger, OneShotRingsOnlyInTheFuture) {
+  const auto trigger = [](const char* repeat, const char* date, int hour, int minute) {
+    return notificationTrigger({"t", "", repeat, hour, minute, date}, NOW, LOCAL_TIME);
+  };
+  NotificationTrigger once;
+  once.type = TriggerType::date;
+  once.date = localMoment({2026, 1, 19}, 6, 15);
+  EXPECT_EQ(trigger("none", "2026-02-19", 6, 15), once);
+  once.date = localMoment({2026, 1, 18}, 10, 1);
+  EXPECT_EQ(trigger("none", "2026-02-18", 10, 1), once);   // later today
+  // Unknown repeat kinds follow the one-shot rules.
+  EXPECT_EQ(trigger("fortnightly", "2026-02-18", 10, 1), once);
+  EXPECT_EQ(trigger("", "2026-02-18", 10, 1), once);
+
+  EXPECT_FALSE(trigger("none", "2026-02-18", 10, 0));   // now is not later than now
+  EXPECT_FALSE(trigger("none", "2026-02-18", 9, 59));   // earlier today
+  EXPECT_FALSE(trigger("none", "2026-02-17", 23, 0));   // a past day
+  EXPECT_FALSE(trigger("none", "", 12, 0));             // no date
+  EXPECT_FALSE(trigger("none", "tomorrow", 12, 0));
+  EXPECT_FALSE(trigger("NONE", "2026-13-01", 12, 0));
+}
+
+// Records what the rebuild asks of the service.
+class RecordingService final : public NotificationService {
+ public:
+  std::vector<std::string> calls;
+  bool failToSchedule = false;
+
+  NotificationPermission getPermission() override {
+    calls.push_back("get");
+    return {"undetermined", false};
+  }
+  NotificationPermission requestPermission() override {
+    calls.push_back("request");
+    return {"granted", true};
+  }
+  void cancelAllScheduled() override { calls.push_back("cancelAll"); }
+  std::string schedule(const NotificationContent& content, const NotificationTrigger&) override {
+    calls.push_back("schedule " + content.title);
+    if (failToSchedule) throw std::runtime_error("no channel");
+    return "id";
+  }
+  void cancel(std::string_view) override { calls.push_back("cancel"); }
+};
+
+TEST(RescheduleNotifications, CancelsAllThenSchedulesEachInOrder) {
+  setTranslateNowLanguage("en");
+  const std::vector<Reminder> reminders = {
+      reminderOf("Morning", "2026-02-19", "06:00", "none"),
+      reminderOf("Past", "2026-02-17", "06:00", "none"),
+      reminderOf("Muted", "2026-02-19", "06:00", "daily", false),
+      reminderOf("", "", "21:00", "daily"),
+  };
+  RecordingService service;
+  rescheduleNotifications(reminders, service, NOW, LOCAL_TIME);
+  EXPECT_EQ(service.calls, (std::vector<std::string>{"cancelAll", "schedule Morning", "schedule New reminder"}));
+
+  // A failing service stops nothing.
+  service.calls.clear();
+  service.failToSchedule = true;
+  rescheduleNotifications(reminders, service, NOW, LOCAL_TIME);
+  EXPECT_EQ(service.calls, (std::vector<std::string>{"cancelAll", "schedule Morning", "schedule New reminder"}));
+
+  // An empty list still clears what was scheduled.
+  service.calls.clear();
+  rescheduleNotifications({}, service, NOW, LOCAL_TIME);
+  EXPECT_EQ(service.calls, (std::vector<std::string>{"cancelAll"}));
+}
+
+TEST(RescheduleNotifications, UntitledRemindersUseTheLanguageInForce) {
+  setTranslateNowLanguage("zh-CN");
+  const std::vector<Reminder> reminders = {reminderOf("", "", "21:00", "daily")};
+  RecordingService service;
+  rescheduleNotifications(reminders, service, NOW, LOCAL_TIME);
+  EXPECT_EQ(service.calls.back(), "schedule " + makeTranslator("zh-CN").translate("calendar.newReminder"));
+  setTranslateNowLanguage("en");
+}
+
+TEST(EnsurePermission, AsksThenRequestsOnlyWhenNeeded) {
+  RecordingService service;
+  EXPECT_TRUE(ensurePermission(service));
+  EXPECT_EQ(service.calls, (std::vector<std::string>{"get", "request"}));
+}
+
+TEST(DesktopNotificationService, DeniesAndSchedulesNothing) {
+  DesktopNotificationService desktop;
+  EXPECT_EQ(desktop.getPermission().status, "denied");
+  EXPECT_FALSE(desktop.getPermission().granted);
+  EXPECT_EQ(desktop.requestPermission().status, "denied");
+  EXPECT_FALSE(desktop.requestPermission().granted);
+  NotificationTrigger interval;
+  interval.type = TriggerType::timeInterval;
+  interval.seconds = 300;
+  EXPECT_EQ(desktop.schedule({"Time to rest", "", "default"}, interval), "");
+  desktop.cancel("");
+  desktop.cancelAllScheduled();
+  EXPECT_FALSE(ensurePermission(desktop));
+}
+
+}  // namespace
+}  // namespace velmora
