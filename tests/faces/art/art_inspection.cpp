@@ -1,0 +1,241 @@
+#include "tests/faces/art/art_inspection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <optional>
+
+#include "app/faces/art/art_view.h"
+#include "app/faces/svg_writer.h"
+
+namespace velmora {
+namespace {
+
+// Each token of the palette by name.
+struct NamedToken {
+  std::string_view name;
+  std::string Palette::*field;
+};
+
+constexpr std::array<NamedToken, 19> TOKENS{{
+    {"bg", &Palette::bg},         {"bg2", &Palette::bg2},         {"bgEdge", &Palette::bgEdge},
+    {"face", &Palette::face},     {"ink", &Palette::ink},         {"inkDim", &Palette::inkDim},
+    {"inkFaint", &Palette::inkFaint}, {"line", &Palette::line},   {"hair", &Palette::hair},
+    {"gold", &Palette::gold},     {"goldDim", &Palette::goldDim}, {"red", &Palette::red},
+    {"green", &Palette::green},   {"violet", &Palette::violet},   {"winter", &Palette::winter},
+    {"spring", &Palette::spring}, {"summer", &Palette::summer},   {"autumn", &Palette::autumn},
+    {"panel", &Palette::panel},
+}};
+
+void collect(const DisplayList& list, std::vector<Rotate> rotations, double opacity,
+             std::vector<InspectedElement>& out) {
+  for (const Element& element : list) {
+    std::vector<Rotate> own;
+    for (const TransformStep& step : element.transform) {
+      if (const auto* rotate = std::get_if<Rotate>(&step)) own.push_back(*rotate);
+    }
+    // The last step acts first, so the element's own turns come before its groups'.
+    std::reverse(own.begin(), own.end());
+    own.insert(own.end(), rotations.begin(), rotations.end());
+    const double combined = opacity * element.paint.opacity;
+    if (const auto* group = std::get_if<Group>(&element.shape)) {
+      collect(group->children, own, combined, out);
+    } else {
+      out.push_back({&element, own, combined});
+    }
+  }
+}
+
+Point turned(Point point, const std::vector<Rotate>& rotations) {
+  for (const Rotate& rotate : rotations) {
+    const double a = rotate.degrees * std::numbers::pi / 180;
+    const double dx = point.x - rotate.cx;
+    const double dy = point.y - rotate.cy;
+    point = {rotate.cx + dx * std::cos(a) - dy * std::sin(a),
+             rotate.cy + dx * std::sin(a) + dy * std::cos(a)};
+  }
+  return point;
+}
+
+// Reads path data: command letters and numbers.
+class PathScanner {
+ public:
+  explicit PathScanner(std::string_view d) : d_(d) {}
+
+  // Calls `onPoint(point, margin)` for every point the path passes or pulls towards.
+  template <class OnPoint>
+  void run(OnPoint onPoint) {
+    char command = 0;
+    Point current{}, start{};
+    while (skip(), at_ < d_.size()) {
+      const char c = d_[at_];
+      if (std::isalpha(static_cast<unsigned char>(c))) {
+        command = c;
+        ++at_;
+        if (command == 'Z' || command == 'z') current = start;
+        continue;
+      }
+      const bool relative = command >= 'a' && command <= 'z';
+      const Point base = relative ? current : Point{};
+      auto next = [&] {
+        const double x = number();
+        const double y = number();
+        return Point{base.x + x, base.y + y};
+      };
+      switch (command) {
+        case 'M': current = start = next(); onPoint(current, 0.0); break;
+        case 'L': case 'l': current = next(); onPoint(current, 0.0); break;
+        case 'Q': case 'q': {
+          const Point control = next();
+          current = next();
+          onPoint(control, 0.0);
+          onPoint(current, 0.0);
+          break;
+        }
+        case 'C': case 'c': {
+          const Point c1 = next();
+          const Point c2 = next();
+          current = next();
+          onPoint(c1, 0.0);
+          onPoint(c2, 0.0);
+          onPoint(current, 0.0);
+          break;
+        }
+        case 'A': {
+          const double rx = number();
+          const double ry = number();
+          number();  // rotation
+          number();  // large-arc flag
+          number();  // sweep flag
+          current = next();
+          // An arc stays within its diameter of either end.
+          onPoint(current, 2 * std::max(rx, ry));
+          break;
+        }
+        default: return;  // not understood: stop reading
+      }
+    }
+  }
+
+ private:
+  void skip() {
+    while (at_ < d_.size() && (d_[at_] == ' ' || d_[at_] == ',')) ++at_;
+  }
+  double number() {
+    skip();
+    const std::size_t begin = at_;
+    while (at_ < d_.size() && (std::isdigit(static_cast<unsigned char>(d_[at_])) ||
+                               d_[at_] == '.' || (at_ == begin && d_[at_] == '-'))) {
+      ++at_;
+    }
+    return std::stod(std::string(d_.substr(begin, at_ - begin)));
+  }
+
+  std::string_view d_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace
+
+const Palette& markerPalette() {
+  // Colours no theme uses, one per token: #010101, #020202 …
+  static const Palette PALETTE = [] {
+    Palette palette;
+    int index = 0;
+    for (const NamedToken& token : TOKENS) {
+      static constexpr char HEX[] = "0123456789abcdef";
+      ++index;
+      std::string color = "#";
+      for (int channel = 0; channel < 3; ++channel) {
+        color += HEX[index / 16];
+        color += HEX[index % 16];
+      }
+      palette.*token.field = color;
+    }
+    return palette;
+  }();
+  return PALETTE;
+}
+
+std::string_view markerTokenName(std::string_view color) {
+  for (const NamedToken& token : TOKENS) {
+    if (markerPalette().*token.field == color) return token.name;
+  }
+  return {};
+}
+
+DisplayList inspectionDrawing(std::string_view key) {
+  DisplayList list;
+  ArtView(list, key, 0, 0, INSPECTION_R, markerPalette());
+  return list;
+}
+
+std::vector<InspectedElement> primitivesOf(const DisplayList& drawing) {
+  std::vector<InspectedElement> out;
+  collect(drawing, {}, 1, out);
+  return out;
+}
+
+std::vector<Point> pathPoints(std::string_view d) {
+  std::vector<Point> points;
+  PathScanner(d).run([&](Point point, double) { points.push_back(point); });
+  return points;
+}
+
+std::vector<BoundPoint> boundPointsOf(const InspectedElement& inspected) {
+  const Element& element = *inspected.element;
+  const double halfStroke =
+      element.paint.stroke.empty() || element.paint.stroke == "none"
+          ? 0
+          : element.paint.strokeWidth.value_or(1) / 2;
+  std::vector<BoundPoint> raw;
+  auto box = [&](double left, double top, double right, double bottom) {
+    for (Point corner : {Point{left, top}, Point{right, top}, Point{right, bottom},
+                         Point{left, bottom}}) {
+      raw.push_back({corner, halfStroke});
+    }
+  };
+  std::visit(
+      [&](const auto& shape) {
+        using T = std::decay_t<decltype(shape)>;
+        if constexpr (std::is_same_v<T, Circle>) {
+          box(shape.cx - shape.r, shape.cy - shape.r, shape.cx + shape.r, shape.cy + shape.r);
+        } else if constexpr (std::is_same_v<T, Ellipse>) {
+          box(shape.cx - shape.rx, shape.cy - shape.ry, shape.cx + shape.rx,
+              shape.cy + shape.ry);
+        } else if constexpr (std::is_same_v<T, Line>) {
+          raw.push_back({{shape.x1, shape.y1}, halfStroke});
+          raw.push_back({{shape.x2, shape.y2}, halfStroke});
+        } else if constexpr (std::is_same_v<T, Path>) {
+          PathScanner(shape.d).run(
+              [&](Point point, double margin) { raw.push_back({point, margin + halfStroke}); });
+        } else if constexpr (std::is_same_v<T, Polygon>) {
+          for (const Point& point : shape.points) raw.push_back({point, halfStroke});
+        } else if constexpr (std::is_same_v<T, Rect>) {
+          box(shape.x, shape.y, shape.x + shape.width, shape.y + shape.height);
+        } else if constexpr (std::is_same_v<T, Text>) {
+          // A generous box: 0.7 em per character, one em above the baseline.
+          const double halfWidth = 0.35 * shape.fontSize * double(shape.content.size());
+          const bool standing = shape.baseline == TextBaseline::alphabetic;
+          const double top = standing ? shape.y - shape.fontSize : shape.y - shape.fontSize / 2;
+          const double bottom = standing ? shape.y + shape.fontSize / 4
+                                         : shape.y + shape.fontSize / 2;
+          box(shape.x - halfWidth, top, shape.x + halfWidth, bottom);
+        }
+      },
+      element.shape);
+  std::vector<BoundPoint> out;
+  for (const BoundPoint& bound : raw) {
+    const Point p = turned(bound.point, inspected.rotations);
+    out.push_back({{p.x / INSPECTION_R, p.y / INSPECTION_R}, bound.margin / INSPECTION_R});
+  }
+  return out;
+}
+
+std::string goldenSvg(std::string_view key, const Palette& palette) {
+  DisplayList list;
+  ArtView(list, key, 500, 382.4, 196, palette);
+  return svgDocument(list, 1000);
+}
+
+}  // namespace velmora

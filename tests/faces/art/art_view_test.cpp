@@ -1,0 +1,132 @@
+// The illustration system, checked over every drawing: keys, the one translated group,
+// the frame, and colours taken only from the palette.
+#include "app/faces/art/art_view.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "app/faces/art/art_registry.h"
+#include "tests/faces/art/art_inspection.h"
+
+namespace velmora {
+namespace {
+
+// The colour roles a drawing may use.
+const std::set<std::string_view> ART_TOKENS{"ink",   "face",  "bg2",    "gold",   "green",
+                                            "red",   "violet", "inkDim", "inkFaint"};
+
+// Drawings reach a little beyond the circle of radius r (the dove's twig to 1.35 r), never
+// past 1.4 r, so nothing flies off the face.
+constexpr double FRAME_BOUND = 1.4;
+
+std::vector<std::string_view> drawnKeys() {
+  std::vector<std::string_view> keys;
+  for (std::string_view key : ALL_ART_KEYS) {
+    if (findArtDrawing(key) != nullptr) keys.push_back(key);
+  }
+  return keys;
+}
+
+TEST(ArtViewTest, UnknownKeysDrawNothing) {
+  for (std::string_view key : {"", "Lamb", "lamb ", " lamb", "unicorn", "day8rest", "lam",
+                               "\xFF", "plain"}) {
+    DisplayList list;
+    ArtView(list, key, 500, 382.4, 196, markerPalette());
+    EXPECT_TRUE(list.empty()) << key;
+    EXPECT_EQ(findArtDrawing(key), nullptr) << key;
+  }
+}
+
+TEST(ArtViewTest, TablesHoldOnlyCatalogueKeysEachOnce) {
+  std::set<std::string_view> seen;
+  for (auto table : {animalDrawings, plantDrawings, tabernacleDrawings, symbolDrawings,
+                     creationDrawings}) {
+    for (const ArtDrawing& drawing : table()) {
+      EXPECT_TRUE(seen.insert(drawing.key).second) << "twice: " << drawing.key;
+      EXPECT_NE(std::find(ALL_ART_KEYS.begin(), ALL_ART_KEYS.end(), drawing.key),
+                ALL_ART_KEYS.end())
+          << "not a catalogue key: " << drawing.key;
+    }
+  }
+}
+
+// A drawing is one group moved to the origin it is given, appended after what the list
+// already holds, with primitives inside it.
+TEST(ArtViewTest, DrawsOneGroupTranslatedToItsOrigin) {
+  for (std::string_view key : drawnKeys()) {
+    DisplayList list(1);
+    ArtView(list, key, 512.5, 382.4, 196, markerPalette());
+    ASSERT_EQ(list.size(), 2u) << key;
+    const Element& drawing = list.back();
+    const auto* group = std::get_if<Group>(&drawing.shape);
+    ASSERT_NE(group, nullptr) << key;
+    EXPECT_FALSE(group->children.empty()) << key;
+    ASSERT_EQ(drawing.transform.size(), 1u) << key;
+    const auto* translate = std::get_if<Translate>(&drawing.transform.front());
+    ASSERT_NE(translate, nullptr) << key;
+    EXPECT_EQ(translate->x, 512.5) << key;
+    EXPECT_EQ(translate->y, 382.4) << key;
+  }
+}
+
+TEST(ArtViewTest, EveryDrawingStaysWithinItsFrame) {
+  for (std::string_view key : drawnKeys()) {
+    const DisplayList drawing = inspectionDrawing(key);
+    for (const InspectedElement& inspected : primitivesOf(drawing)) {
+      for (const BoundPoint& bound : boundPointsOf(inspected)) {
+        const double reach = std::hypot(bound.point.x, bound.point.y) + bound.margin;
+        EXPECT_LE(reach, FRAME_BOUND) << key << " reaches (" << bound.point.x << ", "
+                                      << bound.point.y << ")";
+      }
+    }
+  }
+}
+
+// With a palette of distinct marker colours, every colour on the list names one of the
+// drawings' colour roles: no literal colours, no tokens outside the roles.
+TEST(ArtViewTest, EveryColourIsAnArtToken) {
+  for (std::string_view key : drawnKeys()) {
+    const DisplayList drawing = inspectionDrawing(key);
+    for (const InspectedElement& inspected : primitivesOf(drawing)) {
+      for (const std::string& color :
+           {inspected.element->paint.fill, inspected.element->paint.stroke}) {
+        if (color.empty() || color == "none") continue;
+        EXPECT_TRUE(ART_TOKENS.count(markerTokenName(color)) == 1)
+            << key << " paints with " << color;
+      }
+    }
+  }
+}
+
+// The kit's leaf: base point, tip 1.5 v above it, turned about the base.
+TEST(ArtKitTest, LeafStandsOnItsBaseAndTurnsAboutIt) {
+  ArtPen pen(100, markerPalette());
+  leafShape(pen, 0.5, 0.25, -30, 0.2);
+  const DisplayList list = pen.take();
+  ASSERT_EQ(list.size(), 1u);
+  const auto& leaf = std::get<Path>(list[0].shape);
+  EXPECT_EQ(leaf.d, "M50 25 C36 21 40 1 50 -5 C60 1 64 21 50 25 Z");
+  EXPECT_EQ(list[0].paint.fill, markerPalette().green);
+  EXPECT_EQ(list[0].paint.stroke, markerPalette().ink);
+  EXPECT_DOUBLE_EQ(*list[0].paint.strokeWidth, 2.5);  // 0.5 o
+  ASSERT_EQ(list[0].transform.size(), 1u);
+  const auto& turn = std::get<Rotate>(list[0].transform[0]);
+  EXPECT_EQ(turn.degrees, -30);
+  EXPECT_EQ(turn.cx, 50);
+  EXPECT_EQ(turn.cy, 25);
+}
+
+// The creation wave: three half-waves of 0.3, rising first.
+TEST(ArtKitTest, WaveLineAlternatesFromARise) {
+  ArtPen pen(100, markerPalette());
+  waveLine(pen, {-0.6, 0.3}, stroked(ArtColor::green, 0.6), 0.06);
+  const DisplayList list = pen.take();
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_EQ(std::get<Path>(list[0].shape).d, "M-60 30 Q-45 24 -30 30 Q-15 36 0 30 Q15 24 30 30");
+  EXPECT_EQ(list[0].paint.fill, "none");
+}
+
+}  // namespace
+}  // namespace velmora
