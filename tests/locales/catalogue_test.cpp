@@ -1,0 +1,236 @@
+// The nine language tables as shipped: they parse, cover what each must cover and nothing
+// else, keep the English placeholders, and carry the texts that every language must show.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/locales/embedded_tables.h"
+
+namespace velmora {
+namespace {
+
+const std::vector<std::string> ALL_LANGUAGES = {"zh-CN", "zh-TW", "en", "ja", "ko",
+                                                "es",    "pt-BR", "de", "fr"};
+const std::vector<std::string> FULL_LANGUAGES = {"en", "zh-CN", "zh-TW"};
+const std::vector<std::string> PARTIAL_LANGUAGES = {"ja", "ko", "es", "pt-BR", "de", "fr"};
+
+// What the six partial tables hold; everything else shows in English there.
+const std::set<std::string> PARTIAL_NAMESPACES = {
+    "common", "look",  "face",    "theme",  "dock",       "preview",    "today",
+    "settings", "calendar", "repeat", "guide", "weekday", "season",    "date",
+    "verses", "fest",  "prayerName", "prayer", "sheet", "seasonRange", "prayerVerse"};
+const std::set<std::string> PARTIAL_LOOK_KEYS = {"color"};
+const std::set<std::string> CLASSIC_THEMES = {"volcanic", "deepspace", "ivory", "sakura", "dawn"};
+const std::set<std::string> ENGLISH_ONLY_SETTINGS = {"face", "randomFace", "randomFaceHint", "export"};
+
+nlohmann::json parsedTable(const std::string& code) {
+  for (const EmbeddedTable& table : embeddedTables()) {
+    if (table.code == code) return nlohmann::json::parse(table.json, nullptr, false);
+  }
+  return nlohmann::json::value_t::discarded;
+}
+
+// Every text of a table by its dotted path ("verses.3.ref", "weekday.full.0"), pointing
+// into the table, which must outlive it.
+using Leaves = std::map<std::string, const nlohmann::json*>;
+
+void collectLeaves(const nlohmann::json& node, const std::string& path, Leaves& leaves) {
+  const auto child = [&](const std::string& name) { return path.empty() ? name : path + "." + name; };
+  if (node.is_object()) {
+    for (auto member = node.begin(); member != node.end(); ++member) collectLeaves(*member, child(member.key()), leaves);
+  } else if (node.is_array()) {
+    for (std::size_t index = 0; index < node.size(); ++index) collectLeaves(node[index], child(std::to_string(index)), leaves);
+  } else {
+    leaves[path] = &node;
+  }
+}
+
+Leaves leavesOf(const nlohmann::json& table) {
+  Leaves leaves;
+  collectLeaves(table, "", leaves);
+  return leaves;
+}
+
+std::multiset<std::string> placeholdersOf(const std::string& text) {
+  std::multiset<std::string> names;
+  std::size_t open = text.find("{{");
+  while (open != std::string::npos) {
+    const std::size_t close = text.find("}}", open + 2);
+    if (close == std::string::npos) break;
+    names.insert(text.substr(open + 2, close - open - 2));
+    open = text.find("{{", close + 2);
+  }
+  return names;
+}
+
+std::vector<std::string> segments(const std::string& path) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t dot = path.find('.'); dot != std::string::npos; dot = path.find('.', start)) {
+    parts.push_back(path.substr(start, dot - start));
+    start = dot + 1;
+  }
+  parts.push_back(path.substr(start));
+  return parts;
+}
+
+// Whether a partial table holds this path of the English table.
+bool partialTablesHold(const std::string& path) {
+  const auto parts = segments(path);
+  const std::string& space = parts[0];
+  if (!PARTIAL_NAMESPACES.count(space)) return false;
+  if (parts.size() < 2) return true;
+  const std::string& key = parts[1];
+  if (space == "look") return PARTIAL_LOOK_KEYS.count(key) > 0;
+  if (space == "settings") return ENGLISH_ONLY_SETTINGS.count(key) == 0;
+  if (space == "theme") {
+    const bool tag = key.size() > 3 && key.compare(key.size() - 3, 3, "Tag") == 0;
+    return CLASSIC_THEMES.count(tag ? key.substr(0, key.size() - 3) : key) > 0;
+  }
+  return true;
+}
+
+class Catalogue : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    english_ = new Leaves();
+    static const nlohmann::json englishTable = parsedTable("en");
+    *english_ = leavesOf(englishTable);
+  }
+  static const Leaves& english() { return *english_; }
+
+ private:
+  static Leaves* english_;
+};
+Leaves* Catalogue::english_ = nullptr;
+
+TEST_F(Catalogue, EveryTableIsThereAndParses) {
+  std::vector<std::string> present;
+  for (const EmbeddedTable& table : embeddedTables()) present.emplace_back(table.code);
+  for (const std::string& code : ALL_LANGUAGES) {
+    EXPECT_NE(std::find(present.begin(), present.end(), code), present.end()) << code << " is missing";
+    const nlohmann::json table = parsedTable(code);
+    EXPECT_FALSE(table.is_discarded()) << code << " does not parse";
+    EXPECT_TRUE(table.is_object()) << code;
+  }
+  EXPECT_EQ(present.size(), ALL_LANGUAGES.size()) << "a table that is not one of the nine";
+}
+
+TEST_F(Catalogue, FullTablesHoldEveryEnglishKeyAndNoOther) {
+  ASSERT_FALSE(english().empty());
+  for (const std::string& code : FULL_LANGUAGES) {
+    const nlohmann::json table = parsedTable(code);
+    const Leaves leaves = leavesOf(table);
+    for (const auto& [path, value] : english()) EXPECT_TRUE(leaves.count(path)) << code << " lacks " << path;
+    for (const auto& [path, value] : leaves) EXPECT_TRUE(english().count(path)) << code << " has unknown " << path;
+  }
+}
+
+TEST_F(Catalogue, PartialTablesHoldExactlyTheirNamespaces) {
+  for (const std::string& code : PARTIAL_LANGUAGES) {
+    const nlohmann::json table = parsedTable(code);
+    std::set<std::string> spaces;
+    for (auto member = table.begin(); member != table.end(); ++member) spaces.insert(member.key());
+    EXPECT_EQ(spaces, PARTIAL_NAMESPACES) << code;
+    const Leaves leaves = leavesOf(table);
+    for (const auto& [path, value] : english()) {
+      EXPECT_EQ(leaves.count(path) > 0, partialTablesHold(path)) << code << " " << path;
+    }
+    for (const auto& [path, value] : leaves) EXPECT_TRUE(english().count(path)) << code << " has unknown " << path;
+  }
+}
+
+TEST_F(Catalogue, EveryValueIsANonEmptyTextWithTheEnglishPlaceholders) {
+  for (const std::string& code : ALL_LANGUAGES) {
+    const nlohmann::json table = parsedTable(code);
+    for (const auto& [path, value] : leavesOf(table)) {
+      ASSERT_TRUE(value->is_string()) << code << " " << path << " is not a text";
+      const auto& text = value->get_ref<const std::string&>();
+      EXPECT_FALSE(text.empty()) << code << " " << path;
+      EXPECT_EQ(text.find('\n'), std::string::npos) << code << " " << path << " breaks its line";
+      const auto englishValue = english().find(path);
+      if (englishValue == english().end()) continue;
+      EXPECT_EQ(placeholdersOf(text), placeholdersOf(englishValue->second->get<std::string>()))
+          << code << " " << path << ": " << text;
+    }
+  }
+}
+
+TEST_F(Catalogue, VersesAndWeekdaysHaveTheirShape) {
+  for (const std::string& code : ALL_LANGUAGES) {
+    const nlohmann::json table = parsedTable(code);
+    const nlohmann::json& verses = table["verses"];
+    ASSERT_TRUE(verses.is_array()) << code;
+    EXPECT_EQ(verses.size(), 31u) << code;
+    for (const auto& verse : verses) {
+      ASSERT_TRUE(verse.is_object()) << code;
+      EXPECT_EQ(verse.size(), 2u) << code << " " << verse.dump();
+      EXPECT_TRUE(verse.contains("text") && verse["text"].is_string()) << code << " " << verse.dump();
+      EXPECT_TRUE(verse.contains("ref") && verse["ref"].is_string()) << code << " " << verse.dump();
+    }
+    for (const char* form : {"full", "short"}) {
+      const nlohmann::json& days = table["weekday"][form];
+      ASSERT_TRUE(days.is_array()) << code << " weekday." << form;
+      EXPECT_EQ(days.size(), 7u) << code << " weekday." << form;
+    }
+  }
+}
+
+TEST_F(Catalogue, TextsEveryLanguageMustShow) {
+  struct Row {
+    const char* code;
+    const char* ymd;
+    const char* previewLabel;
+    const char* monthTitle;
+    const char* langSystem;
+    std::vector<std::string> weekdayShort;
+  };
+  const Row rows[] = {
+      {"zh-CN", "{{y}} 年 {{m}} 月 {{d}} 日", "预览：{{y}} 年 {{m}} 月 {{d}} 日", "{{y}} 年 {{m}} 月", "跟随系统",
+       {"日", "一", "二", "三", "四", "五", "六"}},
+      {"zh-TW", "{{y}} 年 {{m}} 月 {{d}} 日", "預覽：{{y}} 年 {{m}} 月 {{d}} 日", "{{y}} 年 {{m}} 月", "跟隨系統",
+       {"日", "一", "二", "三", "四", "五", "六"}},
+      {"en", "{{m}}/{{d}}/{{y}}", "Preview: {{y}}-{{m}}-{{d}}", "{{m}}/{{y}}", "System",
+       {"S", "M", "T", "W", "T", "F", "S"}},
+      {"ja", "{{y}}年{{m}}月{{d}}日", "プレビュー：{{y}}年{{m}}月{{d}}日", "{{y}}年{{m}}月", "システムに従う",
+       {"日", "月", "火", "水", "木", "金", "土"}},
+      {"ko", "{{y}}년 {{m}}월 {{d}}일", "미리보기: {{y}}년 {{m}}월 {{d}}일", "{{y}}년 {{m}}월", "시스템 설정",
+       {"일", "월", "화", "수", "목", "금", "토"}},
+      {"es", "{{d}}/{{m}}/{{y}}", "Vista previa: {{d}}/{{m}}/{{y}}", "{{m}}/{{y}}", "Sistema",
+       {"D", "L", "M", "X", "J", "V", "S"}},
+      {"pt-BR", "{{d}}/{{m}}/{{y}}", "Prévia: {{d}}/{{m}}/{{y}}", "{{m}}/{{y}}", "Sistema",
+       {"D", "S", "T", "Q", "Q", "S", "S"}},
+      {"de", "{{d}}.{{m}}.{{y}}", "Vorschau: {{d}}.{{m}}.{{y}}", "{{m}}.{{y}}", "System",
+       {"S", "M", "D", "M", "D", "F", "S"}},
+      {"fr", "{{d}}/{{m}}/{{y}}", "Aperçu : {{d}}/{{m}}/{{y}}", "{{m}}/{{y}}", "Système",
+       {"D", "L", "M", "M", "J", "V", "S"}},
+  };
+  for (const Row& row : rows) {
+    const nlohmann::json table = parsedTable(row.code);
+    EXPECT_EQ(table["date"]["ymd"], row.ymd) << row.code;
+    EXPECT_EQ(table["preview"]["label"], row.previewLabel) << row.code;
+    EXPECT_EQ(table["calendar"]["monthTitle"], row.monthTitle) << row.code;
+    EXPECT_EQ(table["settings"]["langSystem"], row.langSystem) << row.code;
+    EXPECT_EQ(table["weekday"]["short"], row.weekdayShort) << row.code;
+  }
+  struct UnitRow {
+    const char* code;
+    const char* hour;
+    const char* minute;
+  };
+  for (const UnitRow& row : {UnitRow{"en", "h", "m"}, UnitRow{"zh-CN", "时", "分"},
+                             UnitRow{"de", "Std", "Min"}, UnitRow{"fr", "h", "min"}}) {
+    const nlohmann::json table = parsedTable(row.code);
+    EXPECT_EQ(table["prayer"]["hour"], row.hour) << row.code;
+    EXPECT_EQ(table["prayer"]["minute"], row.minute) << row.code;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
