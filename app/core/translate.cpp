@@ -63,6 +63,12 @@ const nlohmann::json* walk(const nlohmann::json* table, std::string_view key) {
   return nullptr;
 }
 
+// The translator of translateNow, following the effective language.
+Translator& nowTranslator() {
+  static Translator translator = makeTranslator(ENGLISH);
+  return translator;
+}
+
 }  // namespace
 
 TranslatedValue::TranslatedValue(const nlohmann::json* node) {
@@ -160,15 +166,6 @@ std::string interpolate(std::string_view text, std::span<const TranslationParam>
   out.append(text, position);
   return out;
 }
-
-namespace {
-
-Translator& nowTranslator() {
-  static Translator translator = makeTranslator(ENGLISH);
-  return translator;
-}
-
-}  // namespace
 
 std::string translateNow(std::string_view key, std::span<const TranslationParam> params) {
   return nowTranslator().translate(key, params);
