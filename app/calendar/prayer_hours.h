@@ -23,7 +23,8 @@ inline constexpr std::array<PrayerHour, 4> PRAYER_HOURS = {{
     {21, "Compline", "moon"},
 }};
 
-// Where the present moment stands against an hour of prayer.
+// Where the present moment stands against an hour of prayer, declared from most to least
+// urgent: a dial mark that stands for several hours shows the smallest of their values.
 enum class PrayerHourStatus : uint8_t { now, soon, later, past };
 
 // Within 15 minutes either side: now; up to an hour before: soon; after: past; else
