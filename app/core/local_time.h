@@ -1,8 +1,10 @@
 #pragma once
 // LocalTime: the one door between instants (milliseconds since the epoch, UTC) and the
-// wall-clock time of the machine's time zone. The page answers through JavaScript's Date,
-// native code through the C library (SystemLocalTime); everything else stays pure and
-// receives a LocalTime when it needs the zone.
+// wall-clock time of the machine's time zone. The page answers through JavaScript's Date
+// (toLocal: the getters of new Date(instant), getDay() for the weekday; fromLocal:
+// new Date(year, month, day, hour, minute, second, millisecond).getTime()), native code
+// through the C library (SystemLocalTime); everything else stays pure and receives a
+// LocalTime when it needs the zone.
 #include <cstdint>
 
 #include "app/core/civil_day.h"

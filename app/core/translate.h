@@ -17,8 +17,8 @@
 
 namespace velmora {
 
-// One value for a {{name}} placeholder; std::monostate is an absent value, which leaves
-// the placeholder as it stands.
+// One value for a {{name}} placeholder: a whole number (written in plain decimal) or a
+// text; std::monostate is an absent value, which leaves the placeholder as it stands.
 using TranslationParamValue = std::variant<std::monostate, int64_t, std::string_view>;
 
 struct TranslationParam {
