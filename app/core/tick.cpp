@@ -1,0 +1,81 @@
+#include "app/core/tick.h"
+
+#include <cstdint>
+
+namespace velmora {
+namespace {
+
+constexpr std::int64_t SECOND_MS = 1000;
+
+// From now to the next whole second: 1 … 1000 ms, a full second on a whole second.
+double delayToNextSecond(std::int64_t nowMs) {
+  const std::int64_t intoSecond = ((nowMs % SECOND_MS) + SECOND_MS) % SECOND_MS;
+  return static_cast<double>(SECOND_MS - intoSecond);
+}
+
+}  // namespace
+
+struct SecondTick::State {
+  explicit State(Scheduler& tickScheduler) : scheduler(tickScheduler) {}
+
+  Scheduler& scheduler;
+  ListenerSet listeners;
+  TimerId alignment = 0;
+  TimerId repeating = 0;
+
+  bool timerActive() const { return alignment != 0 || repeating != 0; }
+
+  void notify() {
+    listeners.forEach([](const Listener& listener) {
+      try {
+        listener();
+      } catch (...) {
+        // A failing face must not stop the others or the tick.
+      }
+    });
+  }
+
+  void start() {
+    alignment = scheduler.setTimeout([this] { onAligned(); },
+                                     delayToNextSecond(scheduler.nowMs()));
+  }
+
+  void onAligned() {
+    alignment = 0;
+    notify();
+    // The listeners may all have left, or left and come back (which aligns afresh).
+    if (!listeners.empty() && !timerActive()) {
+      repeating = scheduler.setInterval([this] { notify(); }, static_cast<double>(SECOND_MS));
+    }
+  }
+
+  void stop() {
+    scheduler.clearTimer(alignment);
+    scheduler.clearTimer(repeating);
+    alignment = 0;
+    repeating = 0;
+  }
+};
+
+SecondTick::SecondTick(Scheduler& scheduler) : state_(std::make_shared<State>(scheduler)) {}
+
+SecondTick::~SecondTick() { state_->stop(); }
+
+Unsubscribe SecondTick::subscribeSecond(Listener listener) {
+  Unsubscribe removeListener = state_->listeners.add(listener);
+  if (!state_->timerActive() && !state_->listeners.empty()) state_->start();
+  return [weak = std::weak_ptr<State>(state_), removeListener = std::move(removeListener)] {
+    const auto state = weak.lock();
+    if (!state) return;
+    removeListener();
+    if (state->listeners.empty()) state->stop();
+  };
+}
+
+SecondTick::Phase SecondTick::phase() const {
+  if (state_->alignment != 0) return Phase::aligning;
+  if (state_->repeating != 0) return Phase::running;
+  return Phase::idle;
+}
+
+}  // namespace velmora

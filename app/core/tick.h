@@ -1,0 +1,34 @@
+#pragma once
+// SecondTick: the page's once-a-second tick, aligned to whole seconds of the wall clock.
+// Visible clock faces subscribe while they are shown; the tick keeps no timer while
+// nobody listens.
+#include <memory>
+
+#include "app/core/listener.h"
+#include "app/core/scheduler.h"
+
+namespace velmora {
+
+class SecondTick {
+ public:
+  enum class Phase { idle, aligning, running };
+
+  explicit SecondTick(Scheduler& scheduler);
+  SecondTick(const SecondTick&) = delete;
+  SecondTick& operator=(const SecondTick&) = delete;
+  ~SecondTick();
+
+  // Adds `listener` (once, however often it is subscribed) and starts the tick when it was
+  // idle. Listeners are called in the order in which they were first added; one that throws
+  // is skipped over, never removed. The result removes the listener; the last removal stops
+  // the tick, and calling it after the tick is gone does nothing.
+  Unsubscribe subscribeSecond(Listener listener);
+
+  Phase phase() const;
+
+ private:
+  struct State;
+  std::shared_ptr<State> state_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,106 @@
+#pragma once
+// Events from the browser as the views receive them.
+//
+// NodeId: the runtime's number of a DOM node; 0 is the window, 1 the page's #root element.
+// EventKind: the kinds the binding delivers; a node's handler mask has one bit per kind.
+// EventData: the fields of one event the binding fills in.
+// Event: what a handler receives: the data, the target, and its answers (stop the event,
+//   prevent the default, capture the pointer, claim the press).
+// DispatchResult: the answers the binding acts on after a dispatch.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+using NodeId = std::uint32_t;
+inline constexpr NodeId WINDOW_NODE = 0;
+inline constexpr NodeId ROOT_CONTAINER_NODE = 1;
+
+enum class EventKind : std::uint8_t {
+  pointerDown,    // pointerdown
+  pointerMove,    // pointermove
+  pointerUp,      // pointerup
+  pointerCancel,  // pointercancel
+  keyDown,        // keydown
+  keyUp,          // keyup
+  input,          // input: the control's new value in `text`
+  scroll,         // scroll of the node itself (listened for in the capture phase)
+  layout,         // the node's box changed size: `width`, `height` (a ResizeObserver)
+  resize,         // window only: the window's new `width`, `height`
+  visibility,     // window only: the page became visible and focused or stopped being so
+};
+inline constexpr int EVENT_KIND_COUNT = 11;
+
+constexpr std::uint32_t eventBit(EventKind kind) { return 1u << static_cast<unsigned>(kind); }
+// The DOM name of the kind: "pointerdown", "keyup", "layout" …
+std::string_view eventKindName(EventKind kind);
+
+enum class PointerType : std::uint8_t { mouse, touch, pen };
+
+struct EventData {
+  // Pointer events: the position in the window (clientX, clientY), in CSS pixels.
+  double x = 0;
+  double y = 0;
+  std::int32_t pointerId = 0;
+  PointerType pointerType = PointerType::mouse;
+  int button = 0;  // 0 the main button
+  // Key events: KeyboardEvent.key ("Escape", "a" …).
+  std::string key{};
+  // Input events: the control's value.
+  std::string text{};
+  // Scroll events: the node's scroll position.
+  double scrollLeft = 0;
+  double scrollTop = 0;
+  // Layout and resize events: the size in CSS pixels.
+  double width = 0;
+  double height = 0;
+  // Visibility events: whether the page is visible and its window focused.
+  bool visible = true;
+};
+
+struct DispatchResult {
+  bool defaultPrevented = false;
+  // When not 0: the binding calls setPointerCapture(pointerId) on this node.
+  NodeId pointerCaptureNode = 0;
+};
+
+class Event {
+ public:
+  Event(EventKind kind, const EventData& data, NodeId target)
+      : kind_(kind), data_(data), target_(target) {}
+
+  EventKind kind() const { return kind_; }
+  const EventData& data() const { return data_; }
+  // The node the event happened on, and the node whose handler runs now.
+  NodeId target() const { return target_; }
+  NodeId currentTarget() const { return currentTarget_; }
+
+  // Ends the event's way up the tree and to the window's listeners.
+  void stopPropagation() { stopped_ = true; }
+  bool propagationStopped() const { return stopped_; }
+  void preventDefault() { result_.defaultPrevented = true; }
+  // Sends the pointer's further events to the current node, wherever the pointer goes.
+  void capturePointer() { result_.pointerCaptureNode = currentTarget_; }
+  // Marks the press as taken by the innermost pressable control, so enclosing ones leave
+  // it alone while other handlers still see it.
+  void claim() { claimed_ = true; }
+  bool claimed() const { return claimed_; }
+
+  void setCurrentTarget(NodeId node) { currentTarget_ = node; }
+  const DispatchResult& result() const { return result_; }
+
+ private:
+  EventKind kind_;
+  const EventData& data_;
+  NodeId target_;
+  NodeId currentTarget_ = 0;
+  bool stopped_ = false;
+  bool claimed_ = false;
+  DispatchResult result_;
+};
+
+using EventHandler = std::function<void(Event&)>;
+
+}  // namespace velmora

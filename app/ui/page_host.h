@@ -1,0 +1,36 @@
+#pragma once
+// PageHost: what the page asks of the browser besides time and storage, implemented by the
+// browser binding (and by a fake natively). Events of the window itself (resize,
+// visibility, keys with no focused view) reach the page through Runtime::dispatchEvent
+// with the node WINDOW_NODE.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+struct WindowSize {
+  double width = 0;
+  double height = 0;
+};
+
+class PageHost {
+ public:
+  virtual ~PageHost() = default;
+
+  // Asks for one call of Runtime::runFrame at the next animation frame. Requests made
+  // before that frame may be merged into one; a request made during runFrame asks for the
+  // frame after.
+  virtual void requestFrame() = 0;
+  // The window's inner size in CSS pixels.
+  virtual WindowSize windowSize() const = 0;
+  // Whether the page is visible and its window focused.
+  virtual bool windowActive() const = 0;
+  // The user's preferred languages, most wanted first (navigator.languages).
+  virtual std::vector<std::string> preferredLanguages() const = 0;
+  // Offers `bytes` as a file download named `fileName`.
+  virtual void downloadFile(std::string_view fileName, std::string_view mimeType,
+                            std::string_view bytes) = 0;
+};
+
+}  // namespace velmora

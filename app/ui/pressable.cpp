@@ -1,0 +1,75 @@
+#include "app/ui/pressable.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/ui/html.h"
+#include "app/ui/runtime.h"
+
+namespace velmora {
+
+Pressable::Pressable(Runtime& runtime, PressableProps props)
+    : ComponentWith(runtime, std::move(props)), longPress_(runtime.scheduler()) {}
+
+View Pressable::render() {
+  View surface = props().surface.with(onPointerDown([this](Event& event) { pointerDown(event); }),
+                                      onPointerUp([this](Event& event) { pointerUp(event); }));
+  if (press_ && props().pressedOpacity < 1) surface = surface.with(opacity(props().pressedOpacity));
+  return surface;
+}
+
+bool Pressable::reachesSurface(const Event& event) const {
+  return props().target == PressTarget::subtree || event.target() == event.currentTarget();
+}
+
+void Pressable::pointerDown(Event& event) {
+  const EventData& data = event.data();
+  const bool otherButton = data.pointerType == PointerType::mouse && data.button != 0;
+  if (press_ || event.claimed() || otherButton || !reachesSurface(event)) return;
+  event.claim();
+  press_ = Press{data.pointerId, data.x, data.y};
+  if (props().onLongPress) {
+    longPress_.restart(props().longPressDelayMs, [this] {
+      press_->longPressFired = true;
+      props().onLongPress();
+    });
+  }
+  Runtime& page = runtime();
+  windowListeners_.push_back(page.listenWindow(
+      EventKind::pointerMove, [this](Event& moved) { pointerMovedAnywhere(moved); }));
+  for (const EventKind end : {EventKind::pointerUp, EventKind::pointerCancel}) {
+    windowListeners_.push_back(
+        page.listenWindow(end, [this](Event& released) { releasedAnywhere(released); }));
+  }
+  redraw();
+}
+
+void Pressable::pointerUp(Event& event) {
+  if (!press_ || event.data().pointerId != press_->pointerId || !reachesSurface(event)) return;
+  finish(press_->longPressFired ? Outcome::none : Outcome::act);
+}
+
+void Pressable::pointerMovedAnywhere(const Event& event) {
+  if (!press_ || event.data().pointerId != press_->pointerId) return;
+  const double moved = std::hypot(event.data().x - press_->x, event.data().y - press_->y);
+  if (moved > LONG_PRESS_SLOP_PX) longPress_.clear();
+}
+
+void Pressable::releasedAnywhere(const Event& event) {
+  // Reached only when the release was not over the surface (or was a cancel).
+  if (press_ && event.data().pointerId == press_->pointerId) finish(Outcome::none);
+}
+
+void Pressable::finish(Outcome outcome) {
+  press_.reset();
+  longPress_.clear();
+  windowListeners_.clear();
+  redraw();
+  if (outcome == Outcome::act && props().onPress) props().onPress();
+}
+
+View pressable(PressableProps props, Key key) {
+  return component<Pressable>(std::move(props), std::move(key));
+}
+
+}  // namespace velmora

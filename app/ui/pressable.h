@@ -1,0 +1,64 @@
+#pragma once
+// Pressable: a control that acts on release. It takes the pointer that goes down on its
+// surface (the innermost pressable wins), dims while held, and calls onPress when that
+// pointer is released over the surface. With onLongPress, holding for the delay fires it
+// and the release then does nothing; moving more than 10 pixels first cancels the long
+// press but not the press.
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "app/core/listener.h"
+#include "app/core/scheduler.h"
+#include "app/ui/component.h"
+#include "app/ui/view.h"
+
+namespace velmora {
+
+// Where a press may start: anywhere on the surface, or on the surface itself and not on
+// its content (a backdrop behind a card).
+enum class PressTarget : std::uint8_t { subtree, surfaceOnly };
+
+inline constexpr double DEFAULT_LONG_PRESS_MS = 500;
+inline constexpr double DEFAULT_PRESSED_OPACITY = 0.6;
+// Moving farther than this from the press point cancels a long press.
+inline constexpr double LONG_PRESS_SLOP_PX = 10;
+
+struct PressableProps {
+  View surface;  // the element pressed; a component or text is wrapped in a div
+  std::function<void()> onPress;
+  std::function<void()> onLongPress;
+  double longPressDelayMs = DEFAULT_LONG_PRESS_MS;
+  double pressedOpacity = DEFAULT_PRESSED_OPACITY;  // 1 keeps the surface as it is
+  PressTarget target = PressTarget::subtree;
+};
+
+class Pressable final : public ComponentWith<PressableProps> {
+ public:
+  Pressable(Runtime& runtime, PressableProps props);
+  View render() override;
+
+ private:
+  struct Press {
+    std::int32_t pointerId;
+    double x;
+    double y;
+    bool longPressFired = false;
+  };
+  void pointerDown(Event& event);
+  void pointerUp(Event& event);
+  void pointerMovedAnywhere(const Event& event);
+  void releasedAnywhere(const Event& event);
+  bool reachesSurface(const Event& event) const;
+  // Ends the press; `act` runs onPress.
+  enum class Outcome : std::uint8_t { act, none };
+  void finish(Outcome outcome);
+
+  std::optional<Press> press_;
+  Timeout longPress_;
+  std::vector<Subscription> windowListeners_;
+};
+
+View pressable(PressableProps props, Key key = {});
+
+}  // namespace velmora

@@ -1,0 +1,100 @@
+#include "app/ui/runtime.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmora {
+
+Runtime::Runtime(Scheduler& scheduler, PageHost& host)
+    : scheduler_(scheduler),
+      host_(host),
+      windowListeners_(std::make_shared<std::vector<WindowListener>>()),
+      tick_(scheduler),
+      reconciler_(*this) {}
+
+Runtime::~Runtime() = default;
+
+void Runtime::wantFrame() {
+  if (frameRequested_) return;
+  frameRequested_ = true;
+  host_.requestFrame();
+}
+
+void Runtime::mount(View root) {
+  pendingRoot_ = std::move(root);
+  wantFrame();
+}
+
+void Runtime::requestRedraw(MountedNode& node) {
+  reconciler_.markDirty(node);
+  if (!inFrame_) wantFrame();
+}
+
+FrameId Runtime::requestFrame(FrameCallback callback) {
+  frames_.push_back({++lastFrame_, std::move(callback)});
+  if (!inFrame_) wantFrame();
+  return lastFrame_;
+}
+
+void Runtime::cancelFrame(FrameId frame) {
+  const auto matches = [frame](const PendingFrame& pending) { return pending.id == frame; };
+  std::erase_if(frames_, matches);
+  std::erase_if(runningFrames_, matches);
+}
+
+void Runtime::runFrame(double frameTimeMs, EditSink& sink) {
+  frameRequested_ = false;
+  inFrame_ = true;
+  runningFrames_ = std::exchange(frames_, {});
+  while (!runningFrames_.empty()) {
+    PendingFrame frame = std::move(runningFrames_.front());
+    runningFrames_.erase(runningFrames_.begin());
+    frame.callback(frameTimeMs);
+  }
+  const std::optional<View> root = std::exchange(pendingRoot_, std::nullopt);
+  reconciler_.drawFrame(root ? &*root : nullptr, sink);
+  inFrame_ = false;
+  if (!frames_.empty() || reconciler_.hasDirty() || pendingRoot_) wantFrame();
+}
+
+DispatchResult Runtime::dispatchEvent(NodeId target, EventKind kind, const EventData& data) {
+  Event event(kind, data, target);
+  for (const MountedNode* node = target == WINDOW_NODE ? nullptr : reconciler_.find(target);
+       node && !event.propagationStopped(); node = node->parent) {
+    const ElementNode* element = node->view.element();
+    if (!element) continue;
+    if (const EventHandler* handler = element->handlerFor(kind)) {
+      // The handler lives in the shown view, which stays until the next frame.
+      event.setCurrentTarget(node->dom);
+      (*handler)(event);
+    }
+  }
+  if (event.propagationStopped()) return event.result();
+
+  // The listeners present now, latest first; one removed meanwhile is skipped.
+  std::vector<std::uint64_t> listeners;
+  for (const WindowListener& listener : *windowListeners_) {
+    if (listener.kind == kind) listeners.push_back(listener.id);
+  }
+  event.setCurrentTarget(WINDOW_NODE);
+  for (auto id = listeners.rbegin(); id != listeners.rend() && !event.propagationStopped(); ++id) {
+    const auto found = std::find_if(windowListeners_->begin(), windowListeners_->end(),
+                                    [&](const WindowListener& listener) { return listener.id == *id; });
+    if (found == windowListeners_->end()) continue;
+    const EventHandler handler = found->handler;  // the listener may remove itself
+    handler(event);
+  }
+  return event.result();
+}
+
+Subscription Runtime::listenWindow(EventKind kind, EventHandler handler) {
+  const std::uint64_t id = ++lastListener_;
+  windowListeners_->push_back({id, kind, std::move(handler)});
+  return Subscription([weak = std::weak_ptr(windowListeners_), id] {
+    if (const auto listeners = weak.lock()) {
+      std::erase_if(*listeners, [id](const WindowListener& listener) { return listener.id == id; });
+    }
+  });
+}
+
+}  // namespace velmora

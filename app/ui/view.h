@@ -1,0 +1,155 @@
+#pragma once
+// View trees: what a view function returns and the reconciler turns into DOM edits.
+// A View is a cheap handle to an immutable node (element, text or component), so views
+// are copied and shared freely; a node that is handed back unchanged is skipped whole.
+//
+// Sections: nodes, View, parts (what element helpers accept), element().
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "app/ui/event.h"
+
+namespace velmora {
+
+class View;
+class ComponentFactory;
+
+// ---- Nodes -------------------------------------------------------------------------------
+
+enum class Namespace : std::uint8_t { html, svg };
+
+// An attribute, or a style property in kebab case ("border-radius").
+struct Attribute {
+  std::string name;
+  std::string value;
+  friend bool operator==(const Attribute&, const Attribute&) = default;
+};
+
+struct HandlerSlot {
+  EventKind kind;
+  EventHandler handler;
+};
+
+struct ElementNode {
+  Namespace ns = Namespace::html;
+  std::string tag;
+  std::string key;                     // empty: the child is known by its position
+  std::vector<Attribute> attributes;   // sorted by name, names unique
+  std::vector<Attribute> style;        // sorted by property, properties unique
+  std::vector<HandlerSlot> handlers;   // sorted by kind, kinds unique
+  std::vector<View> children;          // empty views keep their position and draw nothing
+
+  std::uint32_t handlerMask() const;
+  const EventHandler* handlerFor(EventKind kind) const;
+};
+
+struct TextNode {
+  std::string text;
+};
+
+// A component to show here: its factory makes the instance or hands it new props.
+struct ComponentNode {
+  std::string key;
+  std::shared_ptr<const ComponentFactory> factory;
+};
+
+// ---- View --------------------------------------------------------------------------------
+
+class View {
+ public:
+  View() = default;  // nothing: a child slot left empty
+  explicit View(ElementNode element);
+  explicit View(TextNode text);
+  explicit View(ComponentNode component);
+
+  bool empty() const { return node_ == nullptr; }
+  const ElementNode* element() const { return node_ ? std::get_if<ElementNode>(node_.get()) : nullptr; }
+  const TextNode* text() const { return node_ ? std::get_if<TextNode>(node_.get()) : nullptr; }
+  const ComponentNode* component() const {
+    return node_ ? std::get_if<ComponentNode>(node_.get()) : nullptr;
+  }
+  // The key of an element or a component; empty otherwise.
+  const std::string& key() const;
+  // True when both are the very same node, which then needs no comparison.
+  bool sameNode(const View& other) const { return node_ == other.node_; }
+
+  // This element with more parts (a further attribute, style or handler, children
+  // appended); any other view is wrapped in a div that takes the parts.
+  template <class... Parts>
+  View with(Parts&&... parts) const;
+
+ private:
+  using Node = std::variant<ElementNode, TextNode, ComponentNode>;
+  std::shared_ptr<const Node> node_;
+};
+
+// ---- Parts -------------------------------------------------------------------------------
+
+struct Key {
+  std::string value;
+};
+struct AttributePart {
+  std::string name;
+  std::string value;
+};
+struct StyleDeclaration {
+  std::string property;
+  std::string value;
+  friend bool operator==(const StyleDeclaration&, const StyleDeclaration&) = default;
+};
+// A style record: declarations applied in order, a later one replacing an earlier one.
+using Style = std::vector<StyleDeclaration>;
+struct HandlerPart {
+  EventKind kind;
+  EventHandler handler;
+};
+
+Key key(std::string value);
+AttributePart attr(std::string name, std::string value);
+AttributePart attr(std::string name, double value);
+StyleDeclaration css(std::string property, std::string value);
+// A second handler for the same kind on one element runs after the first.
+HandlerPart on(EventKind kind, EventHandler handler);
+
+void addPart(ElementNode& element, Key part);
+void addPart(ElementNode& element, AttributePart part);
+void addPart(ElementNode& element, StyleDeclaration part);
+void addPart(ElementNode& element, const Style& part);
+void addPart(ElementNode& element, HandlerPart part);
+void addPart(ElementNode& element, View child);
+void addPart(ElementNode& element, std::vector<View> children);
+void addPart(ElementNode& element, std::string_view text);  // a text node child
+inline void addPart(ElementNode& element, const std::string& text) {
+  addPart(element, std::string_view(text));
+}
+inline void addPart(ElementNode& element, const char* text) { addPart(element, std::string_view(text)); }
+
+// ---- element() ---------------------------------------------------------------------------
+
+template <class... Parts>
+View element(Namespace ns, std::string tag, Parts&&... parts) {
+  ElementNode node;
+  node.ns = ns;
+  node.tag = std::move(tag);
+  (addPart(node, std::forward<Parts>(parts)), ...);
+  return View(std::move(node));
+}
+
+View textNode(std::string text);
+
+template <class... Parts>
+View View::with(Parts&&... parts) const {
+  if (const ElementNode* node = element()) {
+    ElementNode copy = *node;
+    (addPart(copy, std::forward<Parts>(parts)), ...);
+    return View(std::move(copy));
+  }
+  return velmora::element(Namespace::html, "div", *this, std::forward<Parts>(parts)...);
+}
+
+}  // namespace velmora

@@ -1,0 +1,140 @@
+#pragma once
+// The page run natively for tests: the runtime on a hand-moved scheduler and a fake host,
+// drawing into a DOM model, with helpers that send pointer and key events the way the
+// browser binding does.
+#include <string>
+#include <vector>
+
+#include "app/core/manual_scheduler.h"
+#include "app/ui/dom_model.h"
+#include "app/ui/edit_recorder.h"
+#include "app/ui/page_host.h"
+#include "app/ui/runtime.h"
+
+namespace velmora::testing {
+
+class FakeHost final : public PageHost {
+ public:
+  void requestFrame() override { ++frameRequests; }
+  WindowSize windowSize() const override { return size; }
+  bool windowActive() const override { return active; }
+  std::vector<std::string> preferredLanguages() const override { return languages; }
+  void downloadFile(std::string_view fileName, std::string_view, std::string_view) override {
+    downloads.emplace_back(fileName);
+  }
+
+  int frameRequests = 0;
+  WindowSize size{760, 900};
+  bool active = true;
+  std::vector<std::string> languages{"en-US"};
+  std::vector<std::string> downloads;
+};
+
+// Passes every edit to the DOM model and to a recorder of the last frame's edits.
+class FrameSink final : public EditSink {
+ public:
+  FrameSink(DomModel& dom, EditRecorder& recorder) : dom_(dom), recorder_(recorder) {}
+  void createElement(NodeId node, Namespace ns, std::string_view tag) override {
+    dom_.createElement(node, ns, tag);
+    recorder_.createElement(node, ns, tag);
+  }
+  void createText(NodeId node, std::string_view text) override {
+    dom_.createText(node, text);
+    recorder_.createText(node, text);
+  }
+  void setAttribute(NodeId node, std::string_view name, std::string_view value) override {
+    dom_.setAttribute(node, name, value);
+    recorder_.setAttribute(node, name, value);
+  }
+  void removeAttribute(NodeId node, std::string_view name) override {
+    dom_.removeAttribute(node, name);
+    recorder_.removeAttribute(node, name);
+  }
+  void setStyle(NodeId node, std::string_view property, std::string_view value) override {
+    dom_.setStyle(node, property, value);
+    recorder_.setStyle(node, property, value);
+  }
+  void removeStyle(NodeId node, std::string_view property) override {
+    dom_.removeStyle(node, property);
+    recorder_.removeStyle(node, property);
+  }
+  void setText(NodeId node, std::string_view text) override {
+    dom_.setText(node, text);
+    recorder_.setText(node, text);
+  }
+  void appendChild(NodeId parent, NodeId child) override {
+    dom_.appendChild(parent, child);
+    recorder_.appendChild(parent, child);
+  }
+  void insertBefore(NodeId parent, NodeId child, NodeId before) override {
+    dom_.insertBefore(parent, child, before);
+    recorder_.insertBefore(parent, child, before);
+  }
+  void remove(NodeId node) override {
+    dom_.remove(node);
+    recorder_.remove(node);
+  }
+  void setHandlers(NodeId node, std::uint32_t eventMask) override {
+    dom_.setHandlers(node, eventMask);
+    recorder_.setHandlers(node, eventMask);
+  }
+
+ private:
+  DomModel& dom_;
+  EditRecorder& recorder_;
+};
+
+class PageHarness {
+ public:
+  static constexpr double FRAME_MS = 16;
+
+  explicit PageHarness(std::int64_t wallClockMs = 0) : scheduler(wallClockMs) {}
+
+  // Mounts `root` and draws the first frame.
+  void mount(View root) {
+    runtime.mount(std::move(root));
+    frame();
+  }
+  // Moves the clocks by `ms` (timers fire on the way), then runs one animation frame.
+  // `edits` then holds this frame's edits only.
+  void frame(double ms = FRAME_MS) {
+    scheduler.advance(ms);
+    edits.clear();
+    FrameSink sink(dom, edits);
+    runtime.runFrame(scheduler.monotonicMs(), sink);
+  }
+  // Frames until `ms` have passed.
+  void frames(double ms) {
+    for (double passed = 0; passed < ms; passed += FRAME_MS) frame();
+  }
+  std::string html() const { return dom.html(); }
+
+  DispatchResult dispatch(NodeId target, EventKind kind, EventData data = {}) {
+    return runtime.dispatchEvent(target, kind, data);
+  }
+  DispatchResult pointer(NodeId target, EventKind kind, double x, double y, std::int32_t pointerId = 1) {
+    EventData data;
+    data.x = x;
+    data.y = y;
+    data.pointerId = pointerId;
+    return dispatch(target, kind, data);
+  }
+  DispatchResult keyUp(NodeId target, std::string key) {
+    EventData data;
+    data.key = std::move(key);
+    return dispatch(target, EventKind::keyUp, data);
+  }
+  // A press and release on the same spot.
+  void click(NodeId target, double x = 0, double y = 0) {
+    pointer(target, EventKind::pointerDown, x, y);
+    pointer(target, EventKind::pointerUp, x, y);
+  }
+
+  ManualScheduler scheduler;
+  FakeHost host;
+  DomModel dom;
+  EditRecorder edits;
+  Runtime runtime{scheduler, host};  // last: it goes before what it uses
+};
+
+}  // namespace velmora::testing
