@@ -46,9 +46,11 @@ TEST(Geometry, CirclePathIsAnOpenFullArc) {
 }
 
 TEST(Geometry, JitterIsDeterministicAndBounded) {
+  // The large factor magnifies the last bits of sin, which differ a little between the
+  // compiler's constant folding and the page's maths library.
   EXPECT_NEAR(jitter(3, 6), (std::sin(3 * 127.1) * 43758.5453 -
                              std::floor(std::sin(3 * 127.1) * 43758.5453) - 0.5) * 12,
-              1e-12);
+              1e-9);
   for (int i = 0; i < 200; ++i) {
     const double seed = i * 0.37;
     const double value = jitter(seed, 5);
