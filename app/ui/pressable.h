@@ -25,9 +25,9 @@ inline constexpr double DEFAULT_PRESSED_OPACITY = 0.6;
 inline constexpr double LONG_PRESS_SLOP_PX = 10;
 
 struct PressableProps {
-  View surface;  // the element pressed; a component or text is wrapped in a div
-  std::function<void()> onPress;
-  std::function<void()> onLongPress;
+  View surface{};  // the element pressed; a component or text is wrapped in a div
+  std::function<void()> onPress{};
+  std::function<void()> onLongPress{};
   double longPressDelayMs = DEFAULT_LONG_PRESS_MS;
   double pressedOpacity = DEFAULT_PRESSED_OPACITY;  // 1 keeps the surface as it is
   PressTarget target = PressTarget::subtree;

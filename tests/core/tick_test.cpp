@@ -1,0 +1,149 @@
+// The second tick on a hand-moved clock: aligned to whole seconds of the wall clock, one
+// timer at most, listeners in the order they came, a failing listener harmless, and no
+// timer left once the last listener is gone.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/core/manual_scheduler.h"
+#include "app/core/tick.h"
+
+namespace velmora {
+namespace {
+
+constexpr std::int64_t NOON_MS = 1'767'268'800'000;  // 2026-01-01 12:00:00.000 UTC
+
+TEST(SecondTick, FirstNotificationComesOnTheNextWholeSecond) {
+  // Where in the second the first listener arrives, and the delay to its first call.
+  const std::vector<std::pair<std::int64_t, double>> cases{
+      {250, 750}, {0, 1000}, {999, 1}, {1, 999}};
+  for (const auto& [intoSecond, delay] : cases) {
+    ManualScheduler scheduler(NOON_MS + intoSecond);
+    SecondTick tick(scheduler);
+    std::vector<std::int64_t> calls;
+    const Unsubscribe stop = tick.subscribeSecond([&] { calls.push_back(scheduler.nowMs()); });
+    EXPECT_EQ(tick.phase(), SecondTick::Phase::aligning);
+    scheduler.advance(delay - 0.5);
+    EXPECT_TRUE(calls.empty()) << intoSecond;
+    scheduler.advance(0.5 + 2000);
+    const std::int64_t first = NOON_MS + intoSecond + static_cast<std::int64_t>(delay);
+    EXPECT_EQ(calls, (std::vector<std::int64_t>{first, first + 1000, first + 2000})) << intoSecond;
+    EXPECT_EQ(first % 1000, 0);
+    EXPECT_EQ(tick.phase(), SecondTick::Phase::running);
+    EXPECT_EQ(scheduler.pendingTimers(), 1u);
+    stop();
+  }
+}
+
+TEST(SecondTick, ListenersAreCalledOnceEachInTheOrderTheyCame) {
+  ManualScheduler scheduler(NOON_MS);
+  SecondTick tick(scheduler);
+  std::string heard;
+  const Listener first = [&] { heard += "1"; };
+  const Unsubscribe stopFirst = tick.subscribeSecond(first);
+  const Unsubscribe stopSecond = tick.subscribeSecond([&] { heard += "2"; });
+  const Unsubscribe again = tick.subscribeSecond(first);  // the same listener: one entry
+  scheduler.advance(1000);
+  EXPECT_EQ(heard, "12");
+  again();  // one unsubscribe removes it
+  scheduler.advance(1000);
+  EXPECT_EQ(heard, "122");
+  stopSecond();
+}
+
+TEST(SecondTick, AFailingListenerNeitherStopsTheOthersNorLeaves) {
+  ManualScheduler scheduler(NOON_MS);
+  SecondTick tick(scheduler);
+  int failures = 0;
+  int calls = 0;
+  const Unsubscribe failing = tick.subscribeSecond([&] {
+    ++failures;
+    throw std::runtime_error("a face failed");
+  });
+  const Unsubscribe working = tick.subscribeSecond([&] { ++calls; });
+  scheduler.advance(3000);
+  EXPECT_EQ(failures, 3);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(tick.phase(), SecondTick::Phase::running);
+}
+
+TEST(SecondTick, TheLastUnsubscribeStopsTheTick) {
+  // Before the alignment: the pending timer is cancelled and nothing follows.
+  {
+    ManualScheduler scheduler(NOON_MS + 250);
+    SecondTick tick(scheduler);
+    int calls = 0;
+    const Unsubscribe stop = tick.subscribeSecond([&] { ++calls; });
+    scheduler.advance(500);
+    stop();
+    scheduler.advance(5000);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(tick.phase(), SecondTick::Phase::idle);
+    EXPECT_EQ(scheduler.pendingTimers(), 0u);
+  }
+  // While running, with two listeners: the first leaving keeps it going for the other.
+  {
+    ManualScheduler scheduler(NOON_MS);
+    SecondTick tick(scheduler);
+    int calls = 0;
+    const Unsubscribe first = tick.subscribeSecond([] {});
+    const Unsubscribe second = tick.subscribeSecond([&] { ++calls; });
+    scheduler.advance(1500);
+    first();
+    scheduler.advance(1000);
+    EXPECT_EQ(calls, 2);
+    second();
+    second();  // a second call does nothing
+    EXPECT_EQ(tick.phase(), SecondTick::Phase::idle);
+    EXPECT_EQ(scheduler.pendingTimers(), 0u);
+  }
+}
+
+TEST(SecondTick, ALaterSubscriptionAlignsAfresh) {
+  ManualScheduler scheduler(NOON_MS);
+  SecondTick tick(scheduler);
+  std::vector<std::int64_t> calls;
+  Unsubscribe stop = tick.subscribeSecond([] {});
+  scheduler.advance(2000);
+  stop();
+  scheduler.advance(1400);  // now 12:00:03.400
+  stop = tick.subscribeSecond([&] { calls.push_back(scheduler.nowMs()); });
+  scheduler.advance(1000);
+  EXPECT_EQ(calls, (std::vector<std::int64_t>{NOON_MS + 4000}));
+  stop();
+}
+
+TEST(SecondTick, ListenersMayLeaveWhileBeingNotified) {
+  ManualScheduler scheduler(NOON_MS);
+  SecondTick tick(scheduler);
+  std::string heard;
+  Unsubscribe stopFirst;
+  Unsubscribe stopSecond;
+  stopFirst = tick.subscribeSecond([&] {
+    heard += "1";
+    stopFirst();
+    stopSecond();  // the one after it is not called any more
+  });
+  stopSecond = tick.subscribeSecond([&] { heard += "2"; });
+  scheduler.advance(1000);
+  EXPECT_EQ(heard, "1");
+  // Everybody left during the aligned call: no repeating timer is started.
+  EXPECT_EQ(tick.phase(), SecondTick::Phase::idle);
+  EXPECT_EQ(scheduler.pendingTimers(), 0u);
+}
+
+TEST(SecondTick, UnsubscribingAfterTheTickIsGoneDoesNothing) {
+  ManualScheduler scheduler(NOON_MS);
+  Unsubscribe stop;
+  {
+    SecondTick tick(scheduler);
+    stop = tick.subscribeSecond([] {});
+  }
+  EXPECT_EQ(scheduler.pendingTimers(), 0u);
+  stop();
+}
+
+}  // namespace
+}  // namespace velmora

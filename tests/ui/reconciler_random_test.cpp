@@ -1,0 +1,266 @@
+// Random pairs of trees from a seeded generator: drawing the first and then the second
+// must leave exactly the second in the DOM model, with no nonsensical edit, no node left
+// over, and the same result when the edits travel through the page's batch encoding.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/ui/edit_batch.h"
+#include "app/ui/edit_recorder.h"
+#include "app/ui/html.h"
+#include "tests/ui/page_harness.h"
+
+namespace velmora {
+namespace {
+
+// Deterministic on every standard library: only the engine's raw output is used.
+class Random {
+ public:
+  explicit Random(std::uint32_t seed) : engine_(seed) {}
+  std::size_t below(std::size_t count) { return engine_() % count; }
+  bool chance(std::size_t percent) { return below(100) < percent; }
+  template <class T>
+  const T& pick(const std::vector<T>& items) {
+    return items[below(items.size())];
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+const std::vector<std::string> TAGS{"div", "span", "p", "section"};
+const std::vector<std::string> ATTRIBUTES{"id", "title", "role", "data-x"};
+const std::vector<std::string> PROPERTIES{"gap", "color", "opacity", "padding"};
+const std::vector<std::string> VALUES{"1", "2", "a", "b"};
+const std::vector<EventKind> KINDS{EventKind::pointerDown, EventKind::pointerUp, EventKind::keyUp};
+
+ElementNode randomElement(Random& random, int depth, bool inSvg);
+
+std::string keyName(std::size_t number) {
+  std::string name = "k";
+  name += std::to_string(number);
+  return name;
+}
+
+View randomChild(Random& random, int depth, bool inSvg) {
+  if (random.chance(10)) return View{};
+  if (!inSvg && random.chance(25)) return textNode(random.pick(VALUES));
+  return View(randomElement(random, depth, inSvg));
+}
+
+ElementNode randomElement(Random& random, int depth, bool inSvg) {
+  ElementNode node;
+  const bool startsSvg = !inSvg && random.chance(10);
+  node.ns = inSvg || startsSvg ? Namespace::svg : Namespace::html;
+  node.tag = startsSvg ? "svg" : inSvg ? (random.chance(50) ? "g" : "circle") : random.pick(TAGS);
+  for (const std::string& name : ATTRIBUTES) {
+    if (random.chance(30)) addPart(node, attr(name, random.pick(VALUES)));
+  }
+  for (const std::string& property : PROPERTIES) {
+    if (random.chance(20)) addPart(node, css(property, random.pick(VALUES)));
+  }
+  for (const EventKind kind : KINDS) {
+    if (random.chance(15)) addPart(node, on(kind, [](Event&) {}));
+  }
+  if (depth > 0) {
+    const bool keyed = random.chance(50);
+    const std::size_t count = random.below(6);
+    for (std::size_t index = 0; index < count; ++index) {
+      View child = randomChild(random, depth - 1, inSvg || startsSvg);
+      if (keyed && child.element()) child = child.with(key(keyName(random.below(8))));
+      node.children.push_back(std::move(child));
+    }
+  }
+  return node;
+}
+
+// A variant of `view`: attributes, styles, handlers and texts changed here and there,
+// keyed children shuffled, children dropped and added, now and then a tag changed.
+View mutate(Random& random, const View& view, int depth, bool inSvg) {
+  if (view.text()) {
+    return random.chance(30) ? textNode(random.pick(VALUES)) : view;
+  }
+  const ElementNode* element = view.element();
+  if (!element) return random.chance(50) ? randomChild(random, depth, inSvg) : view;
+  if (random.chance(5)) return View(randomElement(random, depth, inSvg));
+  ElementNode node = *element;
+  const bool childrenInSvg = node.ns == Namespace::svg;
+  if (random.chance(40)) {
+    node.attributes.clear();
+    node.style.clear();
+    node.handlers.clear();
+    ElementNode fresh = randomElement(random, 0, inSvg);
+    node.attributes = fresh.attributes;
+    node.style = fresh.style;
+    node.handlers = fresh.handlers;
+  }
+  std::vector<View> children;
+  for (const View& child : node.children) {
+    if (random.chance(10)) continue;
+    children.push_back(random.chance(70) ? mutate(random, child, depth - 1, childrenInSvg) : child);
+    if (random.chance(10)) children.push_back(randomChild(random, depth - 1, childrenInSvg));
+  }
+  if (random.chance(30)) {
+    for (std::size_t index = children.size(); index > 1; --index) {
+      std::swap(children[index - 1], children[random.below(index)]);
+    }
+  }
+  node.children = std::move(children);
+  return View(std::move(node));
+}
+
+// The markup the DOM model should hold for `view`; a repeated key among siblings is kept
+// as it is, so the expected tree is the view tree itself.
+void writeMarkup(const View& view, std::string& out) {
+  if (const TextNode* text = view.text()) {
+    out += text->text;
+    return;
+  }
+  const ElementNode* element = view.element();
+  if (!element) return;
+  std::string tag(element->ns == Namespace::svg ? "svg:" : "");
+  tag += element->tag;
+  out += '<' + tag;
+  for (const Attribute& attribute : element->attributes) {
+    out += ' ' + attribute.name + "=\"" + attribute.value + '"';
+  }
+  if (!element->style.empty()) {
+    out += " style=\"";
+    for (const Attribute& property : element->style) out += property.name + ':' + property.value + ';';
+    out += '"';
+  }
+  if (element->handlerMask() != 0) out += " on=\"" + eventMaskText(element->handlerMask()) + '"';
+  out += '>';
+  for (const View& child : element->children) writeMarkup(child, out);
+  out += "</" + tag + '>';
+}
+
+std::size_t countNodes(const View& view) {
+  if (view.text()) return 1;
+  const ElementNode* element = view.element();
+  if (!element) return 0;
+  std::size_t count = 1;
+  for (const View& child : element->children) count += countNodes(child);
+  return count;
+}
+
+// Sends each edit to the DOM model and to the batch encoder.
+class DomAndBatch final : public EditSink {
+ public:
+  DomAndBatch(DomModel& dom, BatchEncoder& batch) : dom_(dom), batch_(batch) {}
+  void createElement(NodeId n, Namespace ns, std::string_view tag) override {
+    dom_.createElement(n, ns, tag);
+    batch_.createElement(n, ns, tag);
+  }
+  void createText(NodeId n, std::string_view text) override {
+    dom_.createText(n, text);
+    batch_.createText(n, text);
+  }
+  void setAttribute(NodeId n, std::string_view name, std::string_view value) override {
+    dom_.setAttribute(n, name, value);
+    batch_.setAttribute(n, name, value);
+  }
+  void removeAttribute(NodeId n, std::string_view name) override {
+    dom_.removeAttribute(n, name);
+    batch_.removeAttribute(n, name);
+  }
+  void setStyle(NodeId n, std::string_view property, std::string_view value) override {
+    dom_.setStyle(n, property, value);
+    batch_.setStyle(n, property, value);
+  }
+  void removeStyle(NodeId n, std::string_view property) override {
+    dom_.removeStyle(n, property);
+    batch_.removeStyle(n, property);
+  }
+  void setText(NodeId n, std::string_view text) override {
+    dom_.setText(n, text);
+    batch_.setText(n, text);
+  }
+  void appendChild(NodeId parent, NodeId child) override {
+    dom_.appendChild(parent, child);
+    batch_.appendChild(parent, child);
+  }
+  void insertBefore(NodeId parent, NodeId child, NodeId before) override {
+    dom_.insertBefore(parent, child, before);
+    batch_.insertBefore(parent, child, before);
+  }
+  void remove(NodeId n) override {
+    dom_.remove(n);
+    batch_.remove(n);
+  }
+  void setHandlers(NodeId n, std::uint32_t mask) override {
+    dom_.setHandlers(n, mask);
+    batch_.setHandlers(n, mask);
+  }
+
+ private:
+  DomModel& dom_;
+  BatchEncoder& batch_;
+};
+
+TEST(ReconcilerRandom, EverySecondTreeIsDrawnExactly) {
+  constexpr int PAIRS = 400;
+  constexpr int DEPTH = 4;
+  for (std::uint32_t seed = 1; seed <= PAIRS; ++seed) {
+    Random random(seed);
+    testing::FakeHost host;
+    ManualScheduler scheduler;
+    DomModel dom;
+    DomModel decoded;
+    BatchEncoder batch;
+    BatchDecoder decoder;
+    Runtime runtime(scheduler, host);
+
+    const View first = View(randomElement(random, DEPTH, false));
+    View second = mutate(random, first, DEPTH, false);
+    for (const View& tree : {first, second}) {
+      runtime.mount(tree);
+      DomAndBatch sink(dom, batch);
+      runtime.runFrame(0, sink);
+      ASSERT_TRUE(decoder.apply(batch.words(), batch.bytes(), decoded)) << "seed " << seed;
+      batch.clear();
+
+      std::string expected;
+      writeMarkup(tree, expected);
+      ASSERT_EQ(dom.html(ROOT_CONTAINER_NODE, Markup::detailed), expected) << "seed " << seed;
+      ASSERT_EQ(decoded.html(ROOT_CONTAINER_NODE, Markup::detailed), expected) << "seed " << seed;
+      ASSERT_EQ(dom.faults(), std::vector<std::string>{}) << "seed " << seed;
+      ASSERT_EQ(dom.detachedCount(), 0u) << "seed " << seed;
+      ASSERT_EQ(runtime.domNodeCount(), countNodes(tree)) << "seed " << seed;
+    }
+  }
+}
+
+TEST(ReconcilerRandom, ShuffledKeyedChildrenAreOnlyMoved) {
+  for (std::uint32_t seed = 1; seed <= 100; ++seed) {
+    Random random(seed);
+    std::vector<std::string> keys;
+    for (int index = 0; index < 12; ++index) keys.push_back(keyName(static_cast<std::size_t>(index)));
+    const auto build = [](const std::vector<std::string>& order) {
+      std::vector<View> children;
+      for (const std::string& name : order) children.push_back(div(key(name), text(name)));
+      return div(std::move(children));
+    };
+    testing::PageHarness page;
+    page.mount(build(keys));
+    for (std::size_t index = keys.size(); index > 1; --index) {
+      std::swap(keys[index - 1], keys[random.below(index)]);
+    }
+    page.runtime.mount(build(keys));
+    page.frame();
+    for (const std::string& line : page.edits.lines()) {
+      const bool moved = line.rfind("insert", 0) == 0 || line.rfind("append", 0) == 0;
+      ASSERT_TRUE(moved) << "seed " << seed << ": " << line;
+    }
+    std::string order;
+    for (const std::string& name : keys) order += name;
+    ASSERT_EQ(page.dom.textContent(), order) << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
