@@ -1,5 +1,6 @@
 #include "app/faces/art/art_kit.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "app/faces/unit_path.h"
@@ -60,9 +61,15 @@ ArtPath& ArtPath::cubicTo(Point control1, Point control2, Point end) {
   return *this;
 }
 
+ArcSweep ArtPath::sweep(ArcSweep asked) const {
+  if (side_ > 0) return asked;
+  return asked == ArcSweep::clockwise ? ArcSweep::counterClockwise : ArcSweep::clockwise;
+}
+
 ArtPath& ArtPath::arcTo(double rx, double ry, double rotationDegrees, ArcSize size,
                         ArcSweep sweep, Point end) {
-  builder_.arcTo(rx * r_, ry * r_, rotationDegrees, size, sweep, scaled(end));
+  builder_.arcTo(rx * r_, ry * r_, rotationDegrees * side_, size, this->sweep(sweep),
+                 scaled(end));
   return *this;
 }
 
@@ -107,7 +114,7 @@ void ArtPen::add(Shape shape, const Look& look, Turn turn) {
   element.paint.opacity = look.opacity;
   if (turn.degrees != 0) {
     const Point about = at(turn.about);
-    element.transform.push_back(Rotate{turn.degrees, about.x, about.y});
+    element.transform.push_back(Rotate{turn.degrees * side_, about.x, about.y});
   }
   drawn_.push_back(std::move(element));
 }
@@ -129,7 +136,9 @@ void ArtPen::line(Point from, Point to, const Look& look) {
 }
 
 void ArtPen::path(std::string_view unitPath, const Look& look, Turn turn) {
-  add(Path{placeUnitPath(unitPath, Point{}, r_)}, look, turn);
+  const std::string placed = side_ > 0 ? placeUnitPath(unitPath, Point{}, r_)
+                                       : placeUnitPath(mirroredUnitPath(unitPath), Point{}, r_);
+  add(Path{placed}, look, turn);
 }
 
 void ArtPen::path(ArtPath&& built, const Look& look, Turn turn) {
@@ -148,7 +157,7 @@ void ArtPen::polygon(const std::vector<Point>& points, const Look& look, Turn tu
 }
 
 void ArtPen::rect(Point topLeft, double width, double height, const Look& look, double corner) {
-  const Point p = at(topLeft);
+  const Point p = at(side_ > 0 ? topLeft : Point{topLeft.x + width, topLeft.y});
   add(Rect{p.x, p.y, width * r_, height * r_, corner * r_, corner * r_}, look);
 }
 
@@ -156,6 +165,67 @@ void ArtPen::text(Point position, std::string_view content, double fontSize, Fon
                   TextBaseline baseline, const Look& look) {
   const Point p = at(position);
   add(Text{p.x, p.y, std::string(content), fontSize * r_, weight, 0, baseline}, look);
+}
+
+// ---- Mirror images -------------------------------------------------------------------
+
+namespace {
+
+// How many numbers a command takes, and which of them change in a mirror image.
+enum class Mirrored : std::uint8_t { kept, negated, flag };
+
+Mirrored mirroredOperand(char command, int index) {
+  if (command == 'A' || command == 'a') {
+    // rx ry rotation large-arc sweep x y
+    static constexpr Mirrored ARC[] = {Mirrored::kept,    Mirrored::kept, Mirrored::negated,
+                                       Mirrored::kept,    Mirrored::flag, Mirrored::negated,
+                                       Mirrored::kept};
+    return ARC[index % 7];
+  }
+  return index % 2 == 0 ? Mirrored::negated : Mirrored::kept;
+}
+
+bool isNumberStart(char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
+
+}  // namespace
+
+std::string mirroredUnitPath(std::string_view unitPath) {
+  std::string out;
+  char command = 0;
+  int index = 0;
+  std::size_t at = 0;
+  while (at < unitPath.size()) {
+    const char c = unitPath[at];
+    if (c == ' ' || c == ',') {
+      out += c;
+      ++at;
+    } else if (!isNumberStart(c)) {
+      command = c;
+      index = 0;
+      out += c;
+      ++at;
+    } else {
+      std::size_t end = at + 1;
+      while (end < unitPath.size() && isNumberStart(unitPath[end]) && unitPath[end] != '-') {
+        ++end;
+      }
+      const std::string_view number = unitPath.substr(at, end - at);
+      switch (mirroredOperand(command, index++)) {
+        case Mirrored::kept: out += number; break;
+        case Mirrored::negated:
+          if (number.front() == '-') {
+            out += number.substr(1);
+          } else {
+            out += '-';
+            out += number;
+          }
+          break;
+        case Mirrored::flag: out += number == "0" ? "1" : "0"; break;
+      }
+      at = end;
+    }
+  }
+  return out;
 }
 
 // ---- Shared shapes -------------------------------------------------------------------

@@ -63,7 +63,8 @@ struct Turn {
 // Path data built command by command in units of r; the pen scales it when it draws.
 class ArtPath {
  public:
-  explicit ArtPath(double r) : r_(r) {}
+  // `side` is −1 for a pen that draws mirror images (see ArtPen::pair).
+  explicit ArtPath(double r, double side = 1) : r_(r), side_(side) {}
 
   ArtPath& moveTo(Point point);
   ArtPath& lineTo(Point point);
@@ -76,9 +77,11 @@ class ArtPath {
   std::string take() { return builder_.take(); }
 
  private:
-  Point scaled(Point point) const { return {point.x * r_, point.y * r_}; }
+  Point scaled(Point point) const { return {point.x * side_ * r_, point.y * r_}; }
+  ArcSweep sweep(ArcSweep asked) const;
 
   double r_;
+  double side_;
   PathBuilder builder_{};
 };
 
@@ -109,23 +112,40 @@ class ArtPen {
   // Draws `drawing` (a callable taking ArtPen&) as one group turned by `turn`.
   template <class Drawing>
   void turned(Turn turn, Drawing drawing) {
-    ArtPen inner(r_, palette_);
+    ArtPen inner(r_, palette_, side_);
     drawing(inner);
     add(Group{inner.take()}, Look{}, turn);
   }
+  // Draws a paired part: `drawing` as written (the left one, as a rule), then its mirror
+  // image about the vertical axis x = 0, with its turns mirrored too.
+  template <class Drawing>
+  void pair(Drawing drawing) {
+    drawing(*this);
+    ArtPen mirror(r_, palette_, -side_);
+    drawing(mirror);
+    for (Element& element : mirror.drawn_) drawn_.push_back(std::move(element));
+  }
 
-  ArtPath newPath() const { return ArtPath(r_); }
+  ArtPath newPath() const { return ArtPath(r_, side_); }
   DisplayList take() { return std::move(drawn_); }
 
  private:
+  ArtPen(double r, const Palette& palette, double side)
+      : r_(r), side_(side), palette_(palette) {}
+
   void add(Shape shape, const Look& look, Turn turn = {});
-  Point at(Point point) const { return {point.x * r_, point.y * r_}; }
+  Point at(Point point) const { return {point.x * side_ * r_, point.y * r_}; }
   const std::string& color(ArtColor role) const;
 
   double r_;
+  double side_ = 1;  // −1 while drawing the mirror image of a paired part
   const Palette& palette_;
   DisplayList drawn_;
 };
+
+// `unitPath` mirrored about the vertical axis x = 0: every x negated, arc sweeps and
+// rotations reversed.
+std::string mirroredUnitPath(std::string_view unitPath);
 
 // ---- Shared shapes -------------------------------------------------------------------
 

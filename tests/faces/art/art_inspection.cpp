@@ -57,14 +57,22 @@ Point turned(Point point, const std::vector<Rotate>& rotations) {
   return point;
 }
 
-// Reads path data: command letters and numbers.
+// One drawing command of path data, read back with absolute points.
+struct PathSegment {
+  char kind;                 // 'M', 'L', 'Q', 'C' or 'A'
+  Point from;                // the current point before the command
+  std::vector<Point> points;  // control points, then the end point
+  double arcRadius = 0;
+};
+
+// Reads path data (M, L, Q, C, A, Z and relative l, q, c); stops at what it does not
+// understand.
 class PathScanner {
  public:
   explicit PathScanner(std::string_view d) : d_(d) {}
 
-  // Calls `onPoint(point, margin)` for every point the path passes or pulls towards.
-  template <class OnPoint>
-  void run(OnPoint onPoint) {
+  std::vector<PathSegment> run() {
+    std::vector<PathSegment> segments;
     char command = 0;
     Point current{}, start{};
     while (skip(), at_ < d_.size()) {
@@ -82,39 +90,29 @@ class PathScanner {
         const double y = number();
         return Point{base.x + x, base.y + y};
       };
-      switch (command) {
-        case 'M': current = start = next(); onPoint(current, 0.0); break;
-        case 'L': case 'l': current = next(); onPoint(current, 0.0); break;
-        case 'Q': case 'q': {
-          const Point control = next();
-          current = next();
-          onPoint(control, 0.0);
-          onPoint(current, 0.0);
+      PathSegment segment{static_cast<char>(std::toupper(command)), current, {}};
+      switch (segment.kind) {
+        case 'M':
+          segment.points = {next()};
+          start = segment.points[0];
           break;
-        }
-        case 'C': case 'c': {
-          const Point c1 = next();
-          const Point c2 = next();
-          current = next();
-          onPoint(c1, 0.0);
-          onPoint(c2, 0.0);
-          onPoint(current, 0.0);
-          break;
-        }
+        case 'L': segment.points = {next()}; break;
+        case 'Q': segment.points = {next(), next()}; break;
+        case 'C': segment.points = {next(), next(), next()}; break;
         case 'A': {
           const double rx = number();
           const double ry = number();
-          number();  // rotation
-          number();  // large-arc flag
-          number();  // sweep flag
-          current = next();
-          // An arc stays within its diameter of either end.
-          onPoint(current, 2 * std::max(rx, ry));
+          for (int skipped = 0; skipped < 3; ++skipped) number();  // rotation and flags
+          segment.arcRadius = std::max(rx, ry);
+          segment.points = {next()};
           break;
         }
-        default: return;  // not understood: stop reading
+        default: return segments;
       }
+      current = segment.points.back();
+      segments.push_back(std::move(segment));
     }
+    return segments;
   }
 
  private:
@@ -134,6 +132,38 @@ class PathScanner {
   std::string_view d_;
   std::size_t at_ = 0;
 };
+
+// Points along a segment: its end and, for curves, samples on the curve between.
+template <class OnPoint>
+void tracePathSegment(const PathSegment& segment, OnPoint onPoint) {
+  constexpr int SAMPLES = 24;
+  const Point a = segment.from;
+  const auto& p = segment.points;
+  switch (segment.kind) {
+    case 'Q':
+      for (int i = 1; i <= SAMPLES; ++i) {
+        const double t = double(i) / SAMPLES, u = 1 - t;
+        onPoint(Point{u * u * a.x + 2 * u * t * p[0].x + t * t * p[1].x,
+                      u * u * a.y + 2 * u * t * p[0].y + t * t * p[1].y},
+                0.0);
+      }
+      break;
+    case 'C':
+      for (int i = 1; i <= SAMPLES; ++i) {
+        const double t = double(i) / SAMPLES, u = 1 - t;
+        const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+        onPoint(Point{w0 * a.x + w1 * p[0].x + w2 * p[1].x + w3 * p[2].x,
+                      w0 * a.y + w1 * p[0].y + w2 * p[1].y + w3 * p[2].y},
+                0.0);
+      }
+      break;
+    case 'A':
+      // An arc stays within its diameter of its end.
+      onPoint(p.back(), 2 * segment.arcRadius);
+      break;
+    default: onPoint(p.back(), 0.0);
+  }
+}
 
 }  // namespace
 
@@ -178,7 +208,9 @@ std::vector<InspectedElement> primitivesOf(const DisplayList& drawing) {
 
 std::vector<Point> pathPoints(std::string_view d) {
   std::vector<Point> points;
-  PathScanner(d).run([&](Point point, double) { points.push_back(point); });
+  for (const PathSegment& segment : PathScanner(d).run()) {
+    points.insert(points.end(), segment.points.begin(), segment.points.end());
+  }
   return points;
 }
 
@@ -199,16 +231,18 @@ std::vector<BoundPoint> boundPointsOf(const InspectedElement& inspected) {
       [&](const auto& shape) {
         using T = std::decay_t<decltype(shape)>;
         if constexpr (std::is_same_v<T, Circle>) {
-          box(shape.cx - shape.r, shape.cy - shape.r, shape.cx + shape.r, shape.cy + shape.r);
+          raw.push_back({{shape.cx, shape.cy}, shape.r + halfStroke});
         } else if constexpr (std::is_same_v<T, Ellipse>) {
-          box(shape.cx - shape.rx, shape.cy - shape.ry, shape.cx + shape.rx,
-              shape.cy + shape.ry);
+          raw.push_back({{shape.cx, shape.cy}, std::max(shape.rx, shape.ry) + halfStroke});
         } else if constexpr (std::is_same_v<T, Line>) {
           raw.push_back({{shape.x1, shape.y1}, halfStroke});
           raw.push_back({{shape.x2, shape.y2}, halfStroke});
         } else if constexpr (std::is_same_v<T, Path>) {
-          PathScanner(shape.d).run(
-              [&](Point point, double margin) { raw.push_back({point, margin + halfStroke}); });
+          for (const PathSegment& segment : PathScanner(shape.d).run()) {
+            tracePathSegment(segment, [&](Point point, double margin) {
+              raw.push_back({point, margin + halfStroke});
+            });
+          }
         } else if constexpr (std::is_same_v<T, Polygon>) {
           for (const Point& point : shape.points) raw.push_back({point, halfStroke});
         } else if constexpr (std::is_same_v<T, Rect>) {

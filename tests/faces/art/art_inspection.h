@@ -57,17 +57,18 @@ DisplayList inspectionDrawing(std::string_view key);
 std::vector<InspectedElement> primitivesOf(const DisplayList& drawing);
 
 // The points that bound a primitive in drawing units (r = 1) about the drawing's origin,
-// after its rotations: corners of circles, ellipses and texts, every point of lines,
-// polygons and paths (curves lie within their control points). Each point carries the
-// margin around it that the shape may still cover (half the stroke, an arc's bulge).
+// after its rotations: centres of circles and ellipses (with their radius as margin),
+// corners of rectangles and texts, the points of lines and polygons, and points along
+// paths (curves sampled). Each point carries the margin around it that the shape may
+// still cover (half the stroke, a radius, an arc's bulge).
 struct BoundPoint {
   Point point;
   double margin;
 };
 std::vector<BoundPoint> boundPointsOf(const InspectedElement& inspected);
 
-// The absolute points of SVG path data (M, L, Q, C, A, Z and relative l, q, c), in order;
-// the end points of arcs. Used to read drawn paths back.
+// The absolute points of SVG path data (M, L, Q, C, A, Z and relative l, q, c) as written,
+// control points included, in order; the end points of arcs. Reads drawn paths back.
 std::vector<Point> pathPoints(std::string_view d);
 
 // The SVG document of one drawing on a 1000-unit canvas at the dial's default placement.

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "app/faces/art/art_registry.h"
+#include "app/faces/catalogue.h"
 #include "tests/faces/art/art_inspection.h"
 
 namespace velmora {
@@ -27,6 +28,26 @@ std::vector<std::string_view> drawnKeys() {
     if (findArtDrawing(key) != nullptr) keys.push_back(key);
   }
   return keys;
+}
+
+// Every illustrated dial of the catalogue draws its illustration, and the catalogue's
+// art keys are the 59 this test knows.
+TEST(ArtViewTest, EveryArtKeyOfTheCatalogueDraws) {
+  std::set<std::string_view> catalogueKeys;
+  for (const Pack& pack : PACKS) {
+    for (const Dial& dial : pack.dials) {
+      if (dial.art.empty()) continue;
+      catalogueKeys.insert(dial.art);
+      DisplayList list;
+      ArtView(list, dial.art, 500, 382.4, 196, markerPalette());
+      ASSERT_EQ(list.size(), 1u) << dial.id << " draws no art " << dial.art;
+      EXPECT_FALSE(std::get<Group>(list[0].shape).children.empty()) << dial.art;
+    }
+  }
+  EXPECT_EQ(catalogueKeys, std::set<std::string_view>(ALL_ART_KEYS.begin(), ALL_ART_KEYS.end()));
+  for (std::string_view key : ALL_ART_KEYS) {
+    EXPECT_NE(findArtDrawing(key), nullptr) << key;
+  }
 }
 
 TEST(ArtViewTest, UnknownKeysDrawNothing) {
@@ -116,6 +137,31 @@ TEST(ArtKitTest, LeafStandsOnItsBaseAndTurnsAboutIt) {
   EXPECT_EQ(turn.degrees, -30);
   EXPECT_EQ(turn.cx, 50);
   EXPECT_EQ(turn.cy, 25);
+}
+
+// A paired part is drawn as written, then mirrored about x = 0: points, turns, arc sweeps
+// and rectangles.
+TEST(ArtKitTest, PairDrawsTheMirrorImage) {
+  ArtPen pen(100, markerPalette());
+  pen.pair([](ArtPen& side) {
+    side.path("M -0.5 0.1 Q -0.3 -0.2 -0.1 0 A 0.2 0.2 0 0 1 -0.1 0.3 l -0.1 0.05 Z",
+              stroked(ArtColor::ink, 1));
+    side.ellipse({-0.4, -0.2}, 0.1, 0.2, outlined(ArtColor::face), -25);
+    side.rect({-0.6, 0.2}, 0.3, 0.1, filled(ArtColor::gold));
+  });
+  const DisplayList list = pen.take();
+  ASSERT_EQ(list.size(), 6u);
+  EXPECT_EQ(std::get<Path>(list[0].shape).d, "M-50 10 Q-30 -20 -10 0 A20 20 0 0 1 -10 30 l-10 5 Z");
+  EXPECT_EQ(std::get<Path>(list[3].shape).d, "M50 10 Q30 -20 10 0 A20 20 0 0 0 10 30 l10 5 Z");
+  const auto& leftTurn = std::get<Rotate>(list[1].transform.at(0));
+  const auto& rightTurn = std::get<Rotate>(list[4].transform.at(0));
+  EXPECT_EQ(leftTurn.degrees, -25);
+  EXPECT_EQ(rightTurn.degrees, 25);
+  EXPECT_EQ(rightTurn.cx, 40);
+  EXPECT_EQ(std::get<Ellipse>(list[4].shape).cx, 40);
+  const auto& rightRect = std::get<Rect>(list[5].shape);
+  EXPECT_DOUBLE_EQ(rightRect.x, 30);
+  EXPECT_DOUBLE_EQ(rightRect.width, 30);
 }
 
 // The creation wave: three half-waves of 0.3, rising first.

@@ -1,0 +1,241 @@
+// The animal drawings on the display list: the drawings with full geometry where it is
+// given, the stroke weights and turns their parts are listed with, and golden SVG files.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+
+#include "app/faces/art/art_registry.h"
+#include "app/faces/art/art_view.h"
+#include "tests/faces/art/art_inspection.h"
+
+namespace velmora {
+namespace {
+
+constexpr double O = STROKE_UNIT * INSPECTION_R;  // the stroke unit on the inspected list
+
+// Canvas numbers are written with 3 decimals.
+constexpr double WRITTEN = 0.0005;
+
+std::string_view token(const std::string& color) { return markerTokenName(color); }
+
+double strokeWidth(const Element& element) { return element.paint.strokeWidth.value_or(0); }
+
+// Copies of the primitives of `key` whose fill and stroke are the given tokens ("none"
+// for none) and whose stroke is `widthInO` wide.
+std::vector<Element> partsPainted(std::string_view key, std::string_view fill,
+                                  std::string_view stroke, double widthInO) {
+  std::vector<Element> found;
+  const DisplayList drawing = inspectionDrawing(key);
+  for (const InspectedElement& part : primitivesOf(drawing)) {
+    const Paint& paint = part.element->paint;
+    const std::string_view fillName = paint.fill == "none" ? "none" : token(paint.fill);
+    const std::string_view strokeName = paint.stroke.empty() ? "none" : token(paint.stroke);
+    if (fillName == fill && strokeName == stroke &&
+        std::abs(strokeWidth(*part.element) - widthInO * O) < 1e-9) {
+      found.push_back(*part.element);
+    }
+  }
+  return found;
+}
+
+Point polar(double radius, double degrees) {
+  const double a = degrees * std::numbers::pi / 180;
+  return {radius * std::cos(a), radius * std::sin(a)};
+}
+
+void expectNear(Point actual, Point expected, std::string_view what) {
+  EXPECT_NEAR(actual.x, expected.x, WRITTEN) << what;
+  EXPECT_NEAR(actual.y, expected.y, WRITTEN) << what;
+}
+
+// The mane is one gold path of twelve petals: petal k starts at 30k° from the +x axis on
+// radius 0.62, bulges to 0.95 at 30k + 7.5° and ends at 30k + 15°, so one petal starts at
+// 3 o'clock and a 15° gap follows each.
+TEST(AnimalDrawingsTest, LionManeHasTwelvePetalsFromThreeOClock) {
+  auto mane = partsPainted("lion", "gold", "ink", 0.7);
+  std::erase_if(mane, [](const Element& part) { return !std::holds_alternative<Path>(part.shape); });
+  ASSERT_EQ(mane.size(), 1u);
+  const Element& path = mane[0];
+  EXPECT_EQ(path.paint.strokeLinejoin, LineJoin::round);
+  const std::vector<Point> points = pathPoints(std::get<Path>(path.shape).d);
+  ASSERT_EQ(points.size(), 36u);
+  for (int k = 0; k < 12; ++k) {
+    const std::string petal = "petal " + std::to_string(k);
+    expectNear(points[3 * k], polar(62, 30.0 * k), petal + " start");
+    expectNear(points[3 * k + 1], polar(95, 30.0 * k + 7.5), petal + " tip");
+    expectNear(points[3 * k + 2], polar(62, 30.0 * k + 15), petal + " end");
+  }
+  expectNear(points[0], {62, 0}, "the first petal starts at 3 o'clock");
+}
+
+// Nine shafts fan from (0, 0.12), gold and green in turn; the middle one is gold and
+// stands straight up to (0, −0.7).
+TEST(AnimalDrawingsTest, PeacockMiddleFeatherIsGoldAndStraightUp) {
+  const DisplayList drawing = inspectionDrawing("peacock");
+  const auto parts = primitivesOf(drawing);
+  ASSERT_GE(parts.size(), 9u);
+  for (int k = 0; k < 9; ++k) {
+    const Element& shaft = *parts[k].element;
+    const auto* line = std::get_if<Line>(&shaft.shape);
+    ASSERT_NE(line, nullptr) << k;
+    EXPECT_EQ(token(shaft.paint.stroke), k % 2 == 0 ? "gold" : "green") << k;
+    EXPECT_DOUBLE_EQ(strokeWidth(shaft), 0.8 * O) << k;
+    EXPECT_EQ(shaft.paint.strokeLinecap, LineCap::round) << k;
+    expectNear({line->x1, line->y1}, {0, 12}, "base");
+  }
+  const auto& middle = std::get<Line>(parts[4].element->shape);
+  expectNear({middle.x2, middle.y2}, {0, -70}, "middle tip");
+  EXPECT_EQ(token(parts[4].element->paint.stroke), "gold");
+}
+
+// The rainbow bands and the serpent's body are sized in r, not in the stroke unit.
+TEST(AnimalDrawingsTest, RainbowAndSerpentWidthsAreInR) {
+  const auto rainbow = primitivesOf(inspectionDrawing("ark"));
+  ASSERT_GE(rainbow.size(), 3u);
+  const char* bands[] = {"gold", "red", "green"};
+  for (int band = 0; band < 3; ++band) {
+    const Element& arc = *rainbow[band].element;
+    EXPECT_EQ(token(arc.paint.stroke), bands[band]);
+    EXPECT_EQ(arc.paint.fill, "none");
+    EXPECT_DOUBLE_EQ(strokeWidth(arc), 6);
+  }
+  const auto body = partsPainted("serpent", "none", "gold", 0.2 / STROKE_UNIT);
+  ASSERT_EQ(body.size(), 1u);
+  const std::vector<Point> points = pathPoints(std::get<Path>(body[0].shape).d);
+  expectNear(points.front(), {-72, 50}, "tail");
+  expectNear(points.back(), {28, -52}, "neck");
+
+  // They scale with the drawing's size alone.
+  DisplayList large;
+  ArtView(large, "ark", 500, 382.4, 196, markerPalette());
+  const auto& group = std::get<Group>(large[0].shape);
+  EXPECT_NEAR(group.children[0].paint.strokeWidth.value_or(0), 0.06 * 196, 1e-9);
+}
+
+// Stroke weights the parts are listed with, in o, and how many parts carry them.
+TEST(AnimalDrawingsTest, ListedStrokeWeightsAppear) {
+  struct Weighted {
+    std::string_view key, fill, stroke;
+    double widthInO;
+    std::size_t count;
+  };
+  const Weighted WEIGHTS[] = {
+      {"lamb", "face", "ink", 0.7, 8},        // wool
+      {"lamb", "bg2", "ink", 0.8, 2},         // ears
+      {"lion", "gold", "ink", 0.7, 3},        // mane and ears
+      {"lion", "none", "ink", 0.5, 4},        // whiskers
+      {"dove", "face", "ink", 0.8, 1},        // wing
+      {"fish", "gold", "ink", 0.8, 2},        // tail and dorsal fin
+      {"deer", "none", "ink", 0.9, 6},        // antlers
+      {"ox", "none", "gold", 1.3, 2},         // horns
+      {"rooster", "none", "ink", 1.3, 2},     // outer sickle feathers
+      {"rooster", "none", "gold", 1.3, 1},    // middle sickle feather
+      {"camel", "none", "ink", 1.4, 4},       // legs
+      {"ram", "none", "gold", 1.4, 2},        // horns
+      {"horse", "none", "ink", 1.5, 4},       // legs
+      {"goat", "none", "gold", 1.2, 2},       // horns
+      {"butterfly", "gold", "ink", 0.7, 2},   // upper wings
+      {"butterfly", "face", "ink", 0.7, 2},   // lower wings
+      {"elephant", "none", "ink", 2.4, 4},    // legs
+      {"rabbit", "none", "ink", 0.35, 2},     // whiskers
+      {"peacock", "gold", "ink", 0.4, 9},     // feather eyes
+      {"peacock", "none", "ink", 1.2, 1},     // neck
+      {"ark", "bg2", "ink", 0.8, 1},          // cabin
+      {"ark", "face", "ink", 0.45, 2},        // windows
+  };
+  for (const Weighted& w : WEIGHTS) {
+    EXPECT_EQ(partsPainted(w.key, w.fill, w.stroke, w.widthInO).size(), w.count)
+        << w.key << " " << w.fill << "/" << w.stroke << " " << w.widthInO;
+  }
+}
+
+// Paired parts turned by the listed angles: the left one as listed, the right one mirrored.
+TEST(AnimalDrawingsTest, PairedPartsTurnAsListed) {
+  struct TurnedPair {
+    std::string_view key;
+    double leftDegrees;
+  };
+  const TurnedPair PAIRS[] = {
+      {"lamb", 20},  {"deer", -25}, {"ox", -20},    {"donkey", -12},
+      {"ram", -15},  {"goat", 15},  {"rabbit", -8},
+  };
+  for (const TurnedPair& pair : PAIRS) {
+    const DisplayList drawing = inspectionDrawing(pair.key);
+    int left = 0, right = 0;
+    for (const InspectedElement& part : primitivesOf(drawing)) {
+      const auto* ellipse = std::get_if<Ellipse>(&part.element->shape);
+      if (ellipse == nullptr || part.rotations.empty()) continue;
+      if (ellipse->cx < 0 && part.rotations[0].degrees == pair.leftDegrees) ++left;
+      if (ellipse->cx > 0 && part.rotations[0].degrees == -pair.leftDegrees) ++right;
+      EXPECT_EQ(part.rotations[0].cx, ellipse->cx) << pair.key;
+      EXPECT_EQ(part.rotations[0].cy, ellipse->cy) << pair.key;
+    }
+    EXPECT_GE(left, 1) << pair.key;
+    EXPECT_EQ(left, right) << pair.key;
+  }
+}
+
+// Body, tail and head of the raven are ink whatever the theme: dark on light, light on dark.
+TEST(AnimalDrawingsTest, RavenIsAnInkSilhouette) {
+  const auto parts = primitivesOf(inspectionDrawing("raven"));
+  ASSERT_GE(parts.size(), 3u);
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(token(parts[k].element->paint.fill), "ink") << k;
+}
+
+// The animals fit the circle of radius r: none reaches further than the lamb's outer wool
+// with its outline (1.04 r + half a stroke), except the dove, whose olive twig reaches out
+// to about 1.35 r.
+TEST(AnimalDrawingsTest, AnimalsFitTheirFrame) {
+  for (const ArtDrawing& animal : animalDrawings()) {
+    double reach = 0;
+    const DisplayList drawing = inspectionDrawing(animal.key);
+    for (const InspectedElement& part : primitivesOf(drawing)) {
+      for (const BoundPoint& bound : boundPointsOf(part)) {
+        reach = std::max(reach, std::hypot(bound.point.x, bound.point.y) + bound.margin);
+      }
+    }
+    if (animal.key == "dove") {
+      EXPECT_NEAR(reach, 1.35, 0.03);
+    } else {
+      EXPECT_LE(reach, 1.04 + 0.35 * STROKE_UNIT + 1e-9) << animal.key;
+    }
+  }
+}
+
+// Golden SVG files of the drawings with full geometry, at the dial's default placement in
+// a dark palette. To accept a deliberate change, run the test once with
+// VELMORA_UPDATE_GOLDEN=1 set: it rewrites the files, then review them with git diff.
+TEST(AnimalDrawingsTest, GoldenSvg) {
+  Palette volcanic;
+  volcanic.bg = "#16110f";
+  volcanic.bg2 = "#201917";
+  volcanic.face = "#1d1614";
+  volcanic.ink = "#f2ebe5";
+  volcanic.inkDim = "#9c8f86";
+  volcanic.inkFaint = "#6a5e56";
+  volcanic.gold = "#e0703c";
+  volcanic.red = "#d8443a";
+  volcanic.green = "#5a9e70";
+  volcanic.violet = "#9a6ab0";
+  const bool update = std::getenv("VELMORA_UPDATE_GOLDEN") != nullptr;
+  for (std::string_view key : {"lamb", "lion", "peacock", "ark"}) {
+    const std::string path = std::string(VELMORA_ART_GOLDEN_DIR) + "/" + std::string(key) + ".svg";
+    const std::string svg = goldenSvg(key, volcanic);
+    if (update) {
+      std::ofstream(path, std::ios::binary) << svg;
+      continue;
+    }
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file) << "missing " << path;
+    std::stringstream golden;
+    golden << file.rdbuf();
+    EXPECT_EQ(svg, golden.str()) << key;
+  }
+}
+
+}  // namespace
+}  // namespace velmora
