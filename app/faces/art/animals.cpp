@@ -93,10 +93,10 @@ void drawEagle(ArtPen& pen) {
   pen.path("M -0.46 -0.02 C -0.62 0.25 -0.6 0.55 -0.46 0.74 L 0.46 0.74 "
            "C 0.58 0.5 0.52 0.22 0.32 0.04 Z",
            outlined(C::gold));
-  for (const char* feather : {"M -0.34 0.34 Q -0.2 0.46 -0.06 0.34",
-                              "M 0.04 0.34 Q 0.18 0.46 0.32 0.34",
-                              "M -0.16 0.54 Q 0 0.66 0.16 0.54"}) {
-    pen.path(feather, stroked(C::ink, 0.7));
+  for (double x : {-0.28, 0.0, 0.28}) {
+    ArtPath feather = pen.newPath();
+    feather.moveTo({x - 0.14, 0.36}).quadTo({x, 0.52}, {x + 0.14, 0.36});
+    pen.path(std::move(feather), stroked(C::ink, 0.7));
   }
   pen.path("M -0.46 0.06 C -0.6 -0.3 -0.44 -0.62 -0.06 -0.66 C 0.18 -0.68 0.38 -0.62 0.5 -0.5 "
            "L 0.46 -0.18 C 0.42 -0.04 0.36 0.04 0.3 0.1 Q -0.05 0.2 -0.46 0.06 Z",
