@@ -153,6 +153,56 @@ TEST(AnimalDrawingsTest, ListedStrokeWeightsAppear) {
   }
 }
 
+// Discs and ellipses placed and sized as listed (in r), with their fill.
+TEST(AnimalDrawingsTest, ListedDiscsAndEllipsesSitWhereListed) {
+  struct Listed {
+    std::string_view key, fill;
+    Point centre;
+    double rx, ry;  // equal for a disc
+  };
+  const Listed PARTS[] = {
+      {"dove", "bg2", {0.62, -0.22}, 0.17, 0.17},       // head
+      {"dove", "green", {1.18, -0.02}, 0.08, 0.035},    // leaves of the twig
+      {"lion", "face", {0, 0}, 0.6, 0.6},               // face
+      {"fish", "bg2", {0.66, -0.08}, 0.06, 0.06},       // eye
+      {"donkey", "face", {-0.22, -0.6}, 0.12, 0.32},    // ears
+      {"donkey", "face", {0.22, -0.6}, 0.12, 0.32},
+      {"rooster", "face", {0.34, -0.22}, 0.24, 0.24},   // head
+      {"goat", "face", {-0.4, -0.22}, 0.18, 0.08},      // ears
+      {"goat", "ink", {-0.14, -0.14}, 0.06, 0.035},     // slit eyes
+      {"owl", "bg2", {-0.22, -0.3}, 0.22, 0.22},        // eye discs and pupils
+      {"owl", "ink", {0.22, -0.3}, 0.1, 0.1},
+      {"butterfly", "ink", {0, 0.02}, 0.06, 0.32},      // body
+      {"peacock", "face", {0, 0.4}, 0.16, 0.24},        // body
+      {"pig", "face", {0, 0.06}, 0.52, 0.46},           // head
+  };
+  for (const Listed& listed : PARTS) {
+    const DisplayList drawing = inspectionDrawing(listed.key);
+    bool found = false;
+    for (const InspectedElement& part : primitivesOf(drawing)) {
+      if (token(part.element->paint.fill) != listed.fill) continue;
+      Point centre{};
+      double rx = 0, ry = 0;
+      if (const auto* circle = std::get_if<Circle>(&part.element->shape)) {
+        centre = {circle->cx, circle->cy};
+        rx = ry = circle->r;
+      } else if (const auto* ellipse = std::get_if<Ellipse>(&part.element->shape)) {
+        centre = {ellipse->cx, ellipse->cy};
+        rx = ellipse->rx;
+        ry = ellipse->ry;
+      } else {
+        continue;
+      }
+      const double r = INSPECTION_R;
+      found = found || (std::abs(centre.x - listed.centre.x * r) < 1e-9 &&
+                        std::abs(centre.y - listed.centre.y * r) < 1e-9 &&
+                        std::abs(rx - listed.rx * r) < 1e-9 && std::abs(ry - listed.ry * r) < 1e-9);
+    }
+    EXPECT_TRUE(found) << listed.key << " " << listed.fill << " at (" << listed.centre.x << ", "
+                       << listed.centre.y << ")";
+  }
+}
+
 // Paired parts turned by the listed angles: the left one as listed, the right one mirrored.
 TEST(AnimalDrawingsTest, PairedPartsTurnAsListed) {
   struct TurnedPair {
