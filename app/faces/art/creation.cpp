@@ -38,8 +38,7 @@ void drawThirdDay(ArtPen& pen) {
   pen.path("M -0.55 0.34 Q 0 0 0.55 0.34 Z", outlined(GOLD, 0.5).faded(0.85));
   pen.line({0, 0.2}, {0, -0.18}, stroked(GOLD, 0.9));
   pen.circle({0, -0.3}, 0.18, outlined(GREEN, 0.4));
-  pen.circle({-0.16, -0.16}, 0.14, outlined(GREEN, 0.4));
-  pen.circle({0.16, -0.16}, 0.14, outlined(GREEN, 0.4));
+  pen.pair([](ArtPen& side) { side.circle({-0.16, -0.16}, 0.14, outlined(GREEN, 0.4)); });
 }
 
 // A small five-point star standing on (x, y): its top point 0.06 above, its feet 0.1 below.

@@ -61,15 +61,16 @@ void drawWheat(ArtPen& pen) {
   pen.line({0, 0.55}, {0, -0.4}, stroked(GOLD, 1.1));
   // Each pair of grains opens upwards like a V: the tops lean away from the stalk.
   for (int k = 0; k < 6; ++k) {
-    const double y = -0.4 + 0.13 * k;
-    pen.ellipse({-0.12, y}, 0.07, 0.13, outlined(GOLD, 0.4), -32);
-    pen.ellipse({0.12, y}, 0.07, 0.13, outlined(GOLD, 0.4), 32);
+    pen.pair([k](ArtPen& side) {
+      side.ellipse({-0.12, -0.4 + 0.13 * k}, 0.07, 0.13, outlined(GOLD, 0.4), -32);
+    });
   }
   for (double side : {-1.0, 0.0, 1.0}) {
     pen.line({0.05 * side, -0.42}, {0.22 * side, -0.72}, stroked(GOLD, 0.5));
   }
-  pen.ellipse({-0.12, 0.36}, 0.16, 0.05, outlined(GREEN, 0.4), -30);
-  pen.ellipse({0.12, 0.36}, 0.16, 0.05, outlined(GREEN, 0.4), 30);
+  pen.pair([](ArtPen& side) {
+    side.ellipse({-0.12, 0.36}, 0.16, 0.05, outlined(GREEN, 0.4), -30);
+  });
 }
 
 void drawFig(ArtPen& pen) {

@@ -47,10 +47,9 @@ void drawAnchor(ArtPen& pen) {
   pen.line({0, -0.38}, {0, 0.34}, stroked(GOLD, 1.2));
   pen.circle({0, -0.44}, 0.11, stroked(GOLD, 1));
   pen.line({-0.22, -0.24}, {0.22, -0.24}, stroked(GOLD, 1));
-  pen.path("M 0 0.34 Q -0.48 0.36 -0.4 -0.04", stroked(GOLD, 1.1));
-  pen.path("M 0 0.34 Q 0.48 0.36 0.4 -0.04", stroked(GOLD, 1.1));
-  pen.path("M -0.4 -0.04 l -0.08 0.06 l 0.14 0.04 Z", filled(GOLD));
-  pen.path("M 0.4 -0.04 l 0.08 0.06 l -0.14 0.04 Z", filled(GOLD));
+  pen.pair([](ArtPen& side) { side.path("M 0 0.34 Q -0.48 0.36 -0.4 -0.04", stroked(GOLD, 1.1)); });
+  pen.pair(
+      [](ArtPen& side) { side.path("M -0.4 -0.04 l -0.08 0.06 l 0.14 0.04 Z", filled(GOLD)); });
 }
 
 void drawChaliceAndHost(ArtPen& pen) {
@@ -71,16 +70,11 @@ void drawChaliceAndHost(ArtPen& pen) {
 }
 
 void drawLoavesAndFish(ArtPen& pen) {
-  for (double s : {-1.0, 1.0}) {
-    ArtPath fish = pen.newPath();
-    fish.moveTo({0.32 * s, -0.5})
-        .quadTo({0.5 * s, -0.2}, {0.34 * s, 0.06})
-        .quadTo({0.18 * s, -0.2}, {0.32 * s, -0.5})
-        .close();
-    pen.path(std::move(fish), outlined(FACE, 0.5));
+  pen.pair([](ArtPen& side) {
+    side.path("M -0.32 -0.5 Q -0.5 -0.2 -0.34 0.06 Q -0.18 -0.2 -0.32 -0.5 Z", outlined(FACE, 0.5));
     // An eye near the upper point shows that the fish stand head up in the basket.
-    pen.circle({0.33 * s, -0.37}, 0.025, filled(INK));
-  }
+    side.circle({-0.33, -0.37}, 0.025, filled(INK));
+  });
   pen.path("M -0.5 0.02 Q 0 0.16 0.5 0.02 L 0.38 0.46 Q 0 0.56 -0.38 0.46 Z", outlined(GOLD, 0.7));
   for (Point loaf : {Point{-0.28, 0.12}, Point{0, 0.08}, Point{0.28, 0.12}, Point{-0.14, 0.2},
                      Point{0.14, 0.2}}) {

@@ -16,18 +16,16 @@ constexpr ArtColor GOLD = ArtColor::gold;
 constexpr ArtColor RED = ArtColor::red;
 constexpr ArtColor INK_FAINT = ArtColor::inkFaint;
 
-// The two sides of a symmetric drawing: -1 left, +1 right.
-constexpr std::array<double, 2> SIDES{-1, 1};
-
 void drawArkOfTheCovenant(ArtPen& pen) {
   pen.rect({-0.5, 0.05}, 1, 0.38, outlined(GOLD, 0.7), 0.04);
   pen.rect({-0.54, -0.02}, 1.08, 0.1, outlined(GOLD, 0.6), 0.03);
   pen.line({-0.72, 0.24}, {0.72, 0.24}, stroked(GOLD, 1.1));
   // The cherubim's wings rise from the middle of the lid and curl outwards.
-  pen.path("M -0.04 -0.04 Q -0.34 -0.18 -0.36 -0.52 Q -0.18 -0.34 -0.04 -0.12 Z",
-           outlined(GOLD, 0.5));
-  pen.path("M 0.04 -0.04 Q 0.34 -0.18 0.36 -0.52 Q 0.18 -0.34 0.04 -0.12 Z", outlined(GOLD, 0.5));
-  for (double side : SIDES) pen.circle({0.18 * side, -0.16}, 0.06, outlined(GOLD, 0.4));
+  pen.pair([](ArtPen& side) {
+    side.path("M -0.04 -0.04 Q -0.34 -0.18 -0.36 -0.52 Q -0.18 -0.34 -0.04 -0.12 Z",
+              outlined(GOLD, 0.5));
+  });
+  pen.pair([](ArtPen& side) { side.circle({-0.18, -0.16}, 0.06, outlined(GOLD, 0.4)); });
 }
 
 void drawMenorah(ArtPen& pen) {
@@ -35,13 +33,13 @@ void drawMenorah(ArtPen& pen) {
   pen.polygon({{-0.16, 0.5}, {0.16, 0.5}, {0.1, 0.42}, {-0.1, 0.42}}, outlined(GOLD, 0.5));
   // Arm h leaves the shaft 0.1 higher than arm h - 1 and turns up to its lamp seat.
   for (int h = 1; h <= 3; ++h) {
-    const double rise = 0.3 - 0.1 * (h - 1);
-    for (double side : SIDES) {
-      const double x = 0.18 * h * side;
-      ArtPath arm = pen.newPath();
+    pen.pair([h](ArtPen& side) {
+      const double rise = 0.3 - 0.1 * (h - 1);
+      const double x = -0.18 * h;
+      ArtPath arm = side.newPath();
       arm.moveTo({0, rise}).quadTo({x, rise}, {x, -0.2});
-      pen.path(std::move(arm), stroked(GOLD, 1));
-    }
+      side.path(std::move(arm), stroked(GOLD, 1));
+    });
   }
   for (int lamp = -3; lamp <= 3; ++lamp) {
     const double x = 0.18 * lamp;
@@ -53,27 +51,27 @@ void drawMenorah(ArtPen& pen) {
 
 void drawAltarOfIncense(ArtPen& pen) {
   pen.rect({-0.3, 0.12}, 0.6, 0.34, outlined(GOLD, 0.7), 0.03);
-  for (double side : SIDES) {
-    const double x = 0.3 * side;
-    pen.polygon({{x - 0.05, 0.12}, {x, 0.02}, {x + 0.05, 0.12}}, outlined(GOLD, 0.4));
-  }
+  pen.pair([](ArtPen& side) {
+    side.polygon({{-0.35, 0.12}, {-0.3, 0.02}, {-0.25, 0.12}}, outlined(GOLD, 0.4));
+  });
   pen.line({-0.3, 0.2}, {0.3, 0.2}, stroked(INK, 0.45));
-  for (double side : SIDES) {
-    pen.path(pathFrom({0.12 * side, 0.06}, "q 0.1 -0.12 0 -0.24 q -0.1 -0.12 0 -0.24"),
+  // Both wisps of smoke curl the same way, as if in one draught.
+  for (double x : {-0.12, 0.12}) {
+    pen.path(pathFrom({x, 0.06}, "q 0.1 -0.12 0 -0.24 q -0.1 -0.12 0 -0.24"),
              stroked(INK_FAINT, 0.7));
   }
 }
 
 void drawShowbread(ArtPen& pen) {
   pen.rect({-0.55, -0.02}, 1.1, 0.1, outlined(GOLD, 0.6), 0.02);
-  for (double side : SIDES) pen.line({0.48 * side, 0.08}, {0.48 * side, 0.46}, stroked(GOLD, 1.1));
+  pen.pair([](ArtPen& side) { side.line({-0.48, 0.08}, {-0.48, 0.46}, stroked(GOLD, 1.1)); });
   pen.line({-0.48, 0.44}, {0.48, 0.44}, stroked(GOLD, 0.9));
   // Two stacks of six loaves, each loaf laid on the one below.
-  for (double side : SIDES) {
+  pen.pair([](ArtPen& side) {
     for (int k = 0; k < 6; ++k) {
-      pen.ellipse({0.22 * side, -0.08 - 0.08 * k}, 0.16, 0.06, outlined(FACE, 0.4));
+      side.ellipse({-0.22, -0.08 - 0.08 * k}, 0.16, 0.06, outlined(FACE, 0.4));
     }
-  }
+  });
 }
 
 void drawLaver(ArtPen& pen) {
@@ -85,22 +83,18 @@ void drawLaver(ArtPen& pen) {
 
 void drawTablets(ArtPen& pen) {
   // Two slabs with round tops, side by side with a narrow gap between them.
-  for (double s : SIDES) {
-    ArtPath slab = pen.newPath();
-    slab.moveTo({0.06 * s, 0.45})
-        .lineTo({0.06 * s, -0.25})
-        .quadTo({0.06 * s, -0.45}, {0.26 * s, -0.45})
-        .quadTo({0.46 * s, -0.45}, {0.46 * s, -0.25})
-        .lineTo({0.46 * s, 0.45})
-        .close();
-    pen.path(std::move(slab), outlined(FACE, 0.7));
-  }
-  for (double s : SIDES) {
+  pen.pair([](ArtPen& side) {
+    side.path(
+        "M -0.06 0.45 L -0.06 -0.25 Q -0.06 -0.45 -0.26 -0.45 Q -0.46 -0.45 -0.46 -0.25 "
+        "L -0.46 0.45 Z",
+        outlined(FACE, 0.7));
+  });
+  pen.pair([](ArtPen& side) {
     for (int k = 0; k < 5; ++k) {
       const double y = -0.2 + 0.13 * k;
-      pen.line({0.14 * s, y}, {0.38 * s, y}, stroked(INK, 0.4));
+      side.line({-0.14, y}, {-0.38, y}, stroked(INK, 0.4));
     }
-  }
+  });
 }
 
 void drawShofar(ArtPen& pen) {
