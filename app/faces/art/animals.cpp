@@ -327,11 +327,11 @@ void drawElephant(ArtPen& pen) {
   }
   pen.path("M 0.62 0.22 C 0.7 -0.1 0.5 -0.48 0.06 -0.5 C -0.3 -0.52 -0.56 -0.36 -0.6 -0.1 "
            "C -0.64 0.1 -0.72 0.3 -0.66 0.46 C -0.62 0.54 -0.52 0.54 -0.5 0.46 "
-           "C -0.56 0.42 -0.58 0.36 -0.56 0.28 C -0.5 0.1 -0.44 0.04 -0.36 0.1 "
+           "C -0.54 0.4 -0.54 0.3 -0.52 0.22 C -0.48 0.1 -0.44 0.06 -0.36 0.1 "
            "C -0.1 0.28 0.3 0.28 0.62 0.22 Z",
            outlined(C::face));
-  pen.ellipse({-0.12, -0.1}, 0.22, 0.28, outlined(C::face));
-  pen.path("M -0.44 0.06 Q -0.44 0.22 -0.64 0.24 Q -0.52 0.1 -0.42 -0.02 Z", outlined(C::gold, 0.6));
+  pen.ellipse({-0.1, -0.1}, 0.24, 0.3, outlined(C::face));
+  pen.path("M -0.44 0.08 Q -0.5 0.26 -0.74 0.2 Q -0.54 0.16 -0.46 0 Z", outlined(C::gold, 0.6));
   pen.circle({-0.42, -0.22}, 0.035, filled(C::ink));
   pen.line({0.64, 0.0}, {0.76, 0.22}, stroked(C::ink, 0.8));
 }
@@ -390,7 +390,7 @@ void drawArk(ArtPen& pen) {
 
 void drawPig(ArtPen& pen) {
   pen.pair([](ArtPen& side) {
-    side.polygon({{-0.48, -0.12}, {-0.58, -0.52}, {-0.16, -0.36}}, outlined(C::face));
+    side.polygon({{-0.5, -0.06}, {-0.66, -0.42}, {-0.22, -0.36}}, outlined(C::face));
   });
   pen.ellipse({0, 0.06}, 0.52, 0.46, outlined(C::face));
   pen.pair([](ArtPen& side) { side.circle({-0.3, 0.16}, 0.1, filled(C::red).faded(0.35)); });
