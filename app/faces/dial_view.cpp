@@ -35,7 +35,7 @@ DisplayList DialView(const DialInputs& inputs) {
   const Palette& tc = inputs.tc;
   const BandLayout& layout = cachedBands(inputs.layers, inputs.face.rings);
   DisplayList out;
-  out.reserve(48);
+  out.reserve(128);
   if (inputs.bgFill == BackgroundFill::bg) {
     out.push_back({Rect{0, 0, CANVAS_SIZE, CANVAS_SIZE}, Paint{.fill = tc.bg}});
   }

@@ -1,9 +1,12 @@
 #include "app/faces/glyph.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "app/faces/number_format.h"
 #include "app/faces/unit_path.h"
@@ -34,6 +37,15 @@ class GlyphPen {
   void path(std::string_view unitPath) {
     shapes_.push_back({Path{placeUnitPath(unitPath, at(0, 0), r_)}});
   }
+  // A polygon through points given in r, written to `decimals` places.
+  void polygon(const std::vector<Point>& unitPoints, int decimals) {
+    Polygon shape;
+    for (const Point& point : unitPoints) {
+      const Point placed = at(point.x, point.y);
+      shape.points.push_back({roundTo(placed.x, decimals), roundTo(placed.y, decimals)});
+    }
+    shapes_.push_back({std::move(shape)});
+  }
   // Draws `drawing` into a group turned `degrees` about the glyph's centre.
   template <class Drawing>
   void turned(double degrees, Drawing drawing) {
@@ -49,7 +61,8 @@ class GlyphPen {
   DisplayList shapes_;
 };
 
-using StrokedDrawing = void (*)(GlyphPen&);
+// Stroked glyphs are outlines sharing one stroke; filled glyphs are one filled shape.
+enum class GlyphPaint : std::uint8_t { stroked, filled };
 
 void drawHalfSunAndHorizon(GlyphPen& pen) {
   pen.line(-1, 0.55, 1, 0.55);
@@ -63,44 +76,66 @@ void drawKey(GlyphPen& pen, double bitSide) {
   pen.line(0, 0.8, bitSide, 0.8);
 }
 
-struct StrokedGlyph {
+// The crescent's outer edge is the left half of the circle of radius 0.9; its inner edge
+// is half an ellipse 0.4 wide between the same horns, so the crescent is half a radius
+// thick at its middle and clearly visible from the smallest list icons up.
+void drawMoon(GlyphPen& pen) { pen.path("M 0 -0.9 A 0.9 0.9 0 0 0 0 0.9 A 0.4 0.9 0 0 1 0 -0.9 Z"); }
+
+void drawStar(GlyphPen& pen) {
+  std::vector<Point> points;
+  for (int k = 0; k < 8; ++k) {
+    const double angle = (k * 45 - 90) * std::numbers::pi / 180;
+    const double radius = k % 2 == 0 ? 0.95 : 0.4;
+    points.push_back({radius * std::cos(angle), radius * std::sin(angle)});
+  }
+  pen.polygon(points, STAR_DECIMALS);
+}
+
+struct GlyphDrawing {
   std::string_view kind;
-  StrokedDrawing draw;
+  GlyphPaint paint;
+  void (*draw)(GlyphPen&);
 };
 
-constexpr std::array STROKED_GLYPHS{
-    StrokedGlyph{"cross",
+constexpr std::array GLYPHS{
+    GlyphDrawing{"cross", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.line(0, -1, 0, 1);
                    pen.line(-0.6, -0.25, 0.6, -0.25);
                  }},
-    StrokedGlyph{"sunrise",
+    GlyphDrawing{"sunrise", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    drawHalfSunAndHorizon(pen);
                    pen.line(0, -0.95, 0, -0.5);
                    pen.line(-0.85, -0.35, -0.55, -0.1);
                    pen.line(0.85, -0.35, 0.55, -0.1);
                  }},
-    StrokedGlyph{"sunset",
+    GlyphDrawing{"sunset", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    drawHalfSunAndHorizon(pen);
                    pen.line(0, -0.5, 0, -0.95);
                    pen.line(-0.95, -0.55, -0.6, -0.55);
                    pen.line(0.6, -0.55, 0.95, -0.55);
                  }},
-    StrokedGlyph{"snow",
+    GlyphDrawing{"moon", GlyphPaint::filled, drawMoon},
+    GlyphDrawing{"snow", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    for (int k = 0; k < 6; ++k) {
                      const double angle = k * std::numbers::pi / 3;
                      pen.line(0, 0, 0.85 * std::cos(angle), 0.85 * std::sin(angle));
                    }
                  }},
-    StrokedGlyph{"leaf",
+    GlyphDrawing{"leaf", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.path("M 0 0.9 Q 0.95 0.1 0 -0.9 Q -0.95 0.1 0 0.9 Z");
                    pen.line(0, 0.7, 0, -0.5);
                  }},
-    StrokedGlyph{"sun",
+    GlyphDrawing{"star", GlyphPaint::filled, drawStar},
+    GlyphDrawing{"flame", GlyphPaint::filled,
+                 [](GlyphPen& pen) {
+                   pen.path("M 0 -1 C 0.75 -0.3 0.55 0.9 0 1 C -0.55 0.9 -0.75 -0.3 0 -1 Z");
+                 }},
+    GlyphDrawing{"sun", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.circle(0, 0, 0.45);
                    for (int k = 0; k < 8; ++k) {
@@ -110,53 +145,53 @@ constexpr std::array STROKED_GLYPHS{
                      pen.line(0.7 * c, 0.7 * s, 0.98 * c, 0.98 * s);
                    }
                  }},
-    StrokedGlyph{"keys",
+    GlyphDrawing{"keys", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.turned(-30, [](GlyphPen& key) { drawKey(key, 0.4); });
                    pen.turned(30, [](GlyphPen& key) { drawKey(key, -0.4); });
                  }},
-    StrokedGlyph{"saltire",
+    GlyphDrawing{"saltire", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.line(-0.85, -0.85, 0.85, 0.85);
                    pen.line(0.85, -0.85, -0.85, 0.85);
                  }},
-    StrokedGlyph{"shell",
+    GlyphDrawing{"shell", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.path("M -0.9 0.35 Q -0.9 -0.85 0 -0.85 Q 0.9 -0.85 0.9 0.35 Z");
                    for (double u : {-0.6, -0.3, 0.0, 0.3, 0.6}) pen.line(0.85 * u, 0.3, u, -0.78);
                  }},
-    StrokedGlyph{"chalice",
+    GlyphDrawing{"chalice", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.path("M -0.55 -0.6 Q 0 0.35 0.55 -0.6");
                    pen.line(-0.55, -0.6, 0.55, -0.6);
                    pen.line(0, 0.1, 0, 0.65);
                    pen.line(-0.5, 0.85, 0.5, 0.85);
                  }},
-    StrokedGlyph{"breadcross",
+    GlyphDrawing{"breadcross", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.line(0, -0.9, 0, 0.2);
                    pen.line(-0.5, -0.5, 0.5, -0.5);
                    pen.circle(-0.45, 0.6, 0.32);
                    pen.circle(0.45, 0.6, 0.32);
                  }},
-    StrokedGlyph{"knife",
+    GlyphDrawing{"knife", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.path("M -0.7 0.7 L 0.2 -0.2 Q 0.7 -0.7 0.5 0 L -0.4 0.85 Z");
                    pen.line(-0.7, 0.7, -0.9, 0.9);
                  }},
-    StrokedGlyph{"square",
+    GlyphDrawing{"square", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.line(-0.7, -0.7, -0.7, 0.7);
                    pen.line(-0.7, 0.7, 0.7, 0.7);
                    pen.line(-0.4, -0.4, -0.4, 0.4);
                    pen.line(-0.4, 0.4, 0.4, 0.4);
                  }},
-    StrokedGlyph{"purse",
+    GlyphDrawing{"purse", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.path("M -0.6 -0.3 Q 0 -0.7 0.6 -0.3 Q 0.85 0.7 0 0.8 Q -0.85 0.7 -0.6 -0.3 Z");
                    pen.line(-0.45, -0.42, 0.45, -0.42);
                  }},
-    StrokedGlyph{"saw",
+    GlyphDrawing{"saw", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.line(-0.85, -0.2, 0.85, -0.2);
                    pen.path(
@@ -164,72 +199,51 @@ constexpr std::array STROKED_GLYPHS{
                        "L 0.65 0.1");
                    pen.line(0.85, -0.2, 0.85, -0.6);
                  }},
-    StrokedGlyph{"boat",
+    GlyphDrawing{"boat", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.path("M -0.85 0.2 Q 0 0.85 0.85 0.2 Z");
                    pen.line(0, 0.4, 0, -0.8);
                    pen.path("M 0 -0.8 L 0.55 -0.4 L 0 -0.1 Z");
                  }},
-    StrokedGlyph{"fish",
+    GlyphDrawing{"fish", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.path("M -0.85 0 Q 0 -0.6 0.55 0 Q 0 0.6 -0.85 0 Z");
                    pen.path("M 0.5 0 L 0.9 -0.4 M 0.5 0 L 0.9 0.4");
                  }},
-    StrokedGlyph{"axe",
+    GlyphDrawing{"axe", GlyphPaint::stroked,
                  [](GlyphPen& pen) {
                    pen.line(0.35, -0.85, -0.3, 0.85);
                    pen.path("M 0.1 -0.8 Q 0.9 -0.6 0.6 0.05 Q 0.3 -0.2 0.1 -0.2 Z");
                  }},
 };
 
-// The crescent's outer edge is the left half of the circle of radius 0.9; its inner edge
-// is half an ellipse 0.4 wide between the same horns, so the crescent is half a radius
-// thick at its middle and clearly visible from the smallest list icons up.
-constexpr std::string_view MOON_PATH = "M 0 -0.9 A 0.9 0.9 0 0 0 0 0.9 A 0.4 0.9 0 0 1 0 -0.9 Z";
-constexpr std::string_view FLAME_PATH = "M 0 -1 C 0.75 -0.3 0.55 0.9 0 1 C -0.55 0.9 -0.75 -0.3 0 -1 Z";
-
-Element starPolygon(const GlyphPen& pen, std::string_view color) {
-  Polygon star;
-  for (int k = 0; k < 8; ++k) {
-    const double angle = (k * 45 - 90) * std::numbers::pi / 180;
-    const double radius = k % 2 == 0 ? 0.95 : 0.4;
-    const Point point = pen.at(radius * std::cos(angle), radius * std::sin(angle));
-    star.points.push_back({roundTo(point.x, STAR_DECIMALS), roundTo(point.y, STAR_DECIMALS)});
-  }
-  return {std::move(star), Paint{.fill = std::string(color)}};
-}
-
-constexpr std::array<std::string_view, 21> GLYPH_KINDS{
-    "cross", "sunrise", "sunset", "moon",    "snow",  "leaf",  "star",
-    "flame", "sun",     "keys",   "saltire", "shell", "chalice", "breadcross",
-    "knife", "square",  "purse",  "saw",     "boat",  "fish",  "axe"};
+constexpr auto GLYPH_KINDS = [] {
+  std::array<std::string_view, GLYPHS.size()> kinds{};
+  for (std::size_t i = 0; i < GLYPHS.size(); ++i) kinds[i] = GLYPHS[i].kind;
+  return kinds;
+}();
 
 }  // namespace
 
 void Glyph(DisplayList& out, std::string_view kind, double x, double y, double size,
            std::string_view color) {
+  const auto glyph = std::find_if(GLYPHS.begin(), GLYPHS.end(),
+                                  [&](const GlyphDrawing& drawing) { return drawing.kind == kind; });
+  if (glyph == GLYPHS.end()) return;
   GlyphPen pen(x, y, size / 2);
-  if (kind == "star") {
-    out.push_back(starPolygon(pen, color));
+  glyph->draw(pen);
+  DisplayList shapes = pen.take();
+  if (glyph->paint == GlyphPaint::filled) {
+    out.push_back(std::move(shapes.front()));
+    out.back().paint.fill = std::string(color);
     return;
   }
-  if (kind == "moon" || kind == "flame") {
-    out.push_back({Path{placeUnitPath(kind == "moon" ? MOON_PATH : FLAME_PATH, pen.at(0, 0),
-                                      pen.unit())},
-                   Paint{.fill = std::string(color)}});
-    return;
-  }
-  for (const StrokedGlyph& glyph : STROKED_GLYPHS) {
-    if (glyph.kind != kind) continue;
-    glyph.draw(pen);
-    out.push_back({Group{pen.take()},
-                   Paint{.fill = "none",
-                         .stroke = std::string(color),
-                         .strokeWidth = roundTo(size * STROKE_PER_SIZE, 2),
-                         .strokeLinecap = LineCap::round,
-                         .strokeLinejoin = LineJoin::round}});
-    return;
-  }
+  out.push_back({Group{std::move(shapes)},
+                 Paint{.fill = "none",
+                       .stroke = std::string(color),
+                       .strokeWidth = roundTo(size * STROKE_PER_SIZE, 2),
+                       .strokeLinecap = LineCap::round,
+                       .strokeLinejoin = LineJoin::round}});
 }
 
 std::span<const std::string_view> glyphKinds() { return GLYPH_KINDS; }

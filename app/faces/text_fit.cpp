@@ -50,12 +50,6 @@ double charWeight(char32_t c) {
   return wide ? 1 : 0.5;
 }
 
-double textWeight(std::string_view text) {
-  double weight = 0;
-  for (std::size_t offset = 0; offset < text.size();) weight += charWeight(nextCodePoint(text, offset));
-  return weight;
-}
-
 std::vector<std::string> splitVerseLines(std::string_view text) {
   std::vector<DecodedCharacter> characters;
   double weight = 0;

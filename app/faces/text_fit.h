@@ -10,9 +10,6 @@ namespace velmora {
 // 1 for a wide (CJK) character, 0.5 for any other.
 double charWeight(char32_t character);
 
-// The sum of charWeight over the characters of `text`.
-double textWeight(std::string_view text);
-
 // One line when the text weighs 18 or less, else two lines cut at the break character
 // nearest the middle (or at the middle code point when there is none); each line loses
 // leading whitespace and leading CJK punctuation. Lines are never shortened.

@@ -87,13 +87,14 @@ TEST_F(Face, PrayerMarksAreDrawnByState) {
   EXPECT_EQ(later[0].paint.stroke, tc.goldDim);
   EXPECT_NEAR(std::get<Circle>(later[0].shape).cy, 500 - 0.82 * 490, 1e-9);
 
-  const auto past = withPick(draw(coreFaceStyle("rest"), {.prayer = true}, momentOn(DAY, 23, 50)),
-                             PickType::prayer);
+  const DisplayList late = draw(coreFaceStyle("rest"), {.prayer = true}, momentOn(DAY, 23, 50));
+  const auto past = withPick(late, PickType::prayer);
   const auto& pastDisc = std::get<Group>(past[2]->shape).children;
   EXPECT_EQ(pastDisc[0].paint.fill, tc.goldDim);
   EXPECT_EQ(pastDisc[0].paint.opacity, 0.42);
 
-  EXPECT_TRUE(withPick(draw(coreFaceStyle("rest"), {}, momentOn(DAY, 5, 45)), PickType::prayer).empty());
+  const DisplayList off = draw(coreFaceStyle("rest"), {}, momentOn(DAY, 5, 45));
+  EXPECT_TRUE(withPick(off, PickType::prayer).empty());
 }
 
 TEST_F(Face, TheVerseLayerOffShowsNoVerse) {

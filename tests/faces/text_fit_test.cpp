@@ -6,11 +6,18 @@
 #include <vector>
 
 #include "app/faces/highlight_pill.h"
+#include "app/faces/utf8.h"
 
 namespace velmora {
 namespace {
 
 using Lines = std::vector<std::string>;
+
+double textWeight(std::string_view text) {
+  double weight = 0;
+  for (std::size_t offset = 0; offset < text.size();) weight += charWeight(nextCodePoint(text, offset));
+  return weight;
+}
 
 std::string repeated(std::string_view piece, int times) {
   std::string text;
