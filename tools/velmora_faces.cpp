@@ -20,8 +20,10 @@
 #include <vector>
 
 #include "app/core/date_text.h"
+#include "app/core/language.h"
 #include "app/core/palette.h"
 #include "app/core/system_local_time.h"
+#include "app/core/themes.h"
 #include "app/core/translate.h"
 #include "app/faces/catalogue.h"
 #include "app/faces/dial_view.h"
@@ -51,6 +53,9 @@ struct Options {
 struct UsageError {
   std::string message;
 };
+
+// Asked for the usage text.
+struct HelpRequest {};
 
 // HH:MM:SS, 24-hour, zero-padded.
 std::optional<LocalDateTime> parseTime(std::string_view text) {
@@ -100,6 +105,7 @@ Options parseOptions(int argc, char** argv) {
   bool haveOut = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view name = argv[i];
+    if (name == "--help" || name == "-h") throw HelpRequest{};
     if (i + 1 >= argc) throw UsageError{"missing value after " + std::string(name)};
     const std::string_view value = argv[++i];
     if (name == "--out") {
@@ -248,6 +254,13 @@ bool writePng(const std::filesystem::path& png, const std::string& svg) {
 // ---- Main ----------------------------------------------------------------------------
 
 int run(const Options& options) {
+  // Unknown keys fall back as the program does; say so, so that a typo is noticed.
+  if (!findTheme(options.theme)) {
+    std::cout << "no theme " << options.theme << ": drawing with " << DEFAULT_THEME << '\n';
+  }
+  if (languageName(options.lang).empty()) {
+    std::cout << "no language table " << options.lang << ": drawing in English\n";
+  }
   const Palette& tc = paletteFor(options.theme);
   const Translator t = makeTranslator(options.lang);
   const LocalDateTime moment = momentOf(options);
@@ -287,6 +300,9 @@ int run(const Options& options) {
 int main(int argc, char** argv) {
   try {
     return velmora::run(velmora::parseOptions(argc, argv));
+  } catch (const velmora::HelpRequest&) {
+    std::cout << velmora::USAGE;
+    return 0;
   } catch (const velmora::UsageError& error) {
     std::cerr << "velmora-faces: " << error.message << '\n' << velmora::USAGE;
     return velmora::EXIT_USAGE;
