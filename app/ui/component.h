@@ -88,6 +88,10 @@ class ComponentWith : public Component {
   ComponentWith(Runtime& runtime, Props props) : Component(runtime), props_(std::move(props)) {}
   const Props& props() const { return props_; }
 
+ protected:
+  // The view that shows this component handed it different props; it draws next.
+  virtual void propsChanged(const Props& /*previous*/) {}
+
  private:
   template <class>
   friend class ComponentFactoryOf;
@@ -126,7 +130,8 @@ class ComponentFactoryOf final : public ComponentFactory {
     if constexpr (std::equality_comparable<Props>) {
       if (typed.props_ == props_) return false;
     }
-    typed.props_ = props_;
+    const Props previous = std::exchange(typed.props_, props_);
+    typed.propsChanged(previous);
     return true;
   }
 

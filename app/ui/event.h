@@ -81,8 +81,10 @@ class Event {
   void stopPropagation() { stopped_ = true; }
   bool propagationStopped() const { return stopped_; }
   void preventDefault() { result_.defaultPrevented = true; }
-  // Sends the pointer's further events to the current node, wherever the pointer goes.
+  // Sends the pointer's further events to the current node (or to `node`), wherever the
+  // pointer goes.
   void capturePointer() { result_.pointerCaptureNode = currentTarget_; }
+  void capturePointer(NodeId node) { result_.pointerCaptureNode = node; }
   // Marks the press as taken by the innermost pressable control, so enclosing ones leave
   // it alone while other handlers still see it.
   void claim() { claimed_ = true; }

@@ -1,0 +1,72 @@
+#include "app/screens/controls/modal_sheet.h"
+
+#include <utility>
+
+#include "app/ui/css_number.h"
+#include "app/ui/html.h"
+#include "app/ui/pressable.h"
+#include "app/ui/runtime.h"
+
+namespace velmora {
+namespace {
+
+// Above the screens; sheets opened later lie over earlier ones in document order.
+constexpr int MODAL_LAYER = 100;
+
+std::string blackAt(double opacity) { return "rgba(0,0,0," + cssNumber(opacity) + ")"; }
+
+}  // namespace
+
+ModalSheet::ModalSheet(Runtime& runtime, ModalSheetProps props)
+    : ComponentWith(runtime, std::move(props)), fade_(runtime, 0) {}
+
+void ModalSheet::mounted() {
+  if (props().visible) show();
+}
+
+void ModalSheet::propsChanged(const ModalSheetProps& previous) {
+  if (props().visible == previous.visible) return;
+  if (props().visible) {
+    show();
+  } else {
+    hide();
+  }
+}
+
+void ModalSheet::show() {
+  fade_.setValue(timingTo(1, SHEET_FADE_MS));
+  // Listening from now on puts this sheet first in line for the key: the topmost one.
+  escape_ = runtime().listenWindow(EventKind::keyUp, [this](Event& event) {
+    if (event.data().key != "Escape") return;
+    event.stopPropagation();
+    if (props().onClose) props().onClose();
+  });
+}
+
+void ModalSheet::hide() {
+  escape_.reset();
+  fade_.setValue(timingTo(0, SHEET_FADE_MS));
+}
+
+View ModalSheet::render() {
+  const Style layer = animatedStyle(*this, [this] { return Style{opacity(fade_.value())}; });
+  const bool fadedOut = !props().visible && !fade_.animating();
+  if (fadedOut || !props().content) return View{};
+
+  const View card = div(background(props().cardBackground), border(1, props().cardBorder),
+                        props().cardStyle, props().content());
+  const View backdrop =
+      div(position("fixed"), inset(0), zIndex(MODAL_LAYER), background(blackAt(props().backdropOpacity)),
+          alignItems("center"), justifyContent("center"), padding(0, props().sidePadding), layer, card);
+  // A closing sheet lets the pointer through to what it uncovers.
+  return pressable({.surface = props().visible ? backdrop : backdrop.with(pointerEvents("none")),
+                    .onPress = props().onClose,
+                    .pressedOpacity = 1,
+                    .target = PressTarget::surfaceOnly});
+}
+
+View modalSheet(ModalSheetProps props, Key key) {
+  return component<ModalSheet>(std::move(props), std::move(key));
+}
+
+}  // namespace velmora

@@ -1,0 +1,93 @@
+// The sheet frame: it fades in and out over 300 ms, draws its card only while shown, and
+// closes on a backdrop tap or on Escape released while it is the topmost sheet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/screens/controls/modal_sheet.h"
+#include "app/ui/html.h"
+#include "tests/ui/page_harness.h"
+
+namespace velmora {
+namespace {
+
+using testing::PageHarness;
+
+View sheet(bool visible, const std::string& title, int& closes, double backdrop = SHEET_BACKDROP_OPACITY) {
+  return modalSheet({.visible = visible,
+                     .onClose = [&closes] { ++closes; },
+                     .content = [title] { return text(title); },
+                     .cardBackground = "#222",
+                     .cardBorder = "#444",
+                     .cardStyle = {radius(20)},
+                     .backdropOpacity = backdrop},
+                    key(title));
+}
+
+NodeId backdropOf(const PageHarness& page, const std::string& title) {
+  return page.dom.parentOf(page.dom.parentOf(page.dom.findByText(title)));
+}
+
+TEST(ModalSheet, FadesInAndOutAndDrawsItsCardOnlyWhileShown) {
+  int closes = 0;
+  PageHarness page;
+  page.mount(sheet(false, "card", closes));
+  EXPECT_EQ(page.html(), "");
+
+  page.runtime.mount(sheet(true, "card", closes));
+  page.frame();
+  const NodeId backdrop = backdropOf(page, "card");
+  EXPECT_EQ(page.dom.styleOf(backdrop, "background"), "rgba(0,0,0,0.4)");
+  EXPECT_EQ(page.dom.styleOf(backdrop, "position"), "fixed");
+  EXPECT_LT(std::stod(page.dom.styleOf(backdrop, "opacity")), 0.5);
+  page.frames(300);
+  EXPECT_EQ(page.dom.styleOf(backdrop, "opacity"), "1");
+
+  page.runtime.mount(sheet(false, "card", closes));
+  page.frames(150);
+  EXPECT_NE(page.dom.findByText("card"), 0u) << "still drawn while fading out";
+  EXPECT_EQ(page.dom.styleOf(backdrop, "pointer-events"), "none");
+  page.frames(160);
+  EXPECT_EQ(page.html(), "");
+}
+
+TEST(ModalSheet, ABackdropTapClosesItAndATapInTheCardNever) {
+  int closes = 0;
+  PageHarness page;
+  page.mount(sheet(true, "card", closes, 0.55));
+  const NodeId title = page.dom.findByText("card");
+  const NodeId backdrop = backdropOf(page, "card");
+  EXPECT_EQ(page.dom.styleOf(backdrop, "background"), "rgba(0,0,0,0.55)");
+  page.click(title);
+  page.click(page.dom.parentOf(title));  // the card itself
+  EXPECT_EQ(closes, 0);
+  page.click(backdrop);
+  EXPECT_EQ(closes, 1);
+}
+
+TEST(ModalSheet, EscapeReleasedClosesTheTopmostSheetOnly) {
+  int lowerCloses = 0;
+  int upperCloses = 0;
+  PageHarness page;
+  const auto both = [&](bool lower, bool upper) {
+    return div(sheet(lower, "lower", lowerCloses), sheet(upper, "upper", upperCloses));
+  };
+  page.mount(both(true, false));
+  page.runtime.mount(both(true, true));  // the upper one opens over the lower one
+  page.frame();
+
+  page.keyUp(WINDOW_NODE, "a");
+  EXPECT_EQ(upperCloses + lowerCloses, 0) << "another key";
+  page.keyUp(WINDOW_NODE, "Escape");
+  EXPECT_EQ(upperCloses, 1);
+  EXPECT_EQ(lowerCloses, 0);
+
+  page.runtime.mount(both(true, false));
+  page.frame();
+  page.keyUp(page.dom.findByText("lower"), "Escape");  // from a view inside the sheet
+  EXPECT_EQ(upperCloses, 1);
+  EXPECT_EQ(lowerCloses, 1);
+}
+
+}  // namespace
+}  // namespace velmora
