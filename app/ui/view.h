@@ -4,8 +4,10 @@
 // are copied and shared freely; a node that is handed back unchanged is skipped whole.
 //
 // Sections: nodes, View, parts (what element helpers accept), element().
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -131,11 +133,18 @@ inline void addPart(ElementNode& element, const char* text) { addPart(element, s
 
 // ---- element() ---------------------------------------------------------------------------
 
+// How many of the parts are of type Part, to size the lists once.
+template <class Part, class... Parts>
+inline constexpr std::size_t PART_COUNT = (std::size_t{0} + ... + std::is_same_v<std::decay_t<Parts>, Part>);
+
 template <class... Parts>
 View element(Namespace ns, std::string tag, Parts&&... parts) {
   ElementNode node;
   node.ns = ns;
   node.tag = std::move(tag);
+  node.attributes.reserve(PART_COUNT<AttributePart, Parts...>);
+  node.style.reserve(PART_COUNT<StyleDeclaration, Parts...>);
+  node.children.reserve(PART_COUNT<View, Parts...>);
   (addPart(node, std::forward<Parts>(parts)), ...);
   return View(std::move(node));
 }
