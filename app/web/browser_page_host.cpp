@@ -1,0 +1,68 @@
+#include "app/web/browser_page_host.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+namespace velmora::web {
+namespace {
+
+EM_JS(void, browserRequestFrame, (), { velmoraBrowser.requestFrame(); });
+EM_JS(double, browserWindowWidth, (), { return window.innerWidth; });
+EM_JS(double, browserWindowHeight, (), { return window.innerHeight; });
+EM_JS(bool, browserWindowActive, (), { return velmoraBrowser.windowActive(); });
+
+// The preferred languages, one per line, as a malloc'ed text.
+EM_JS(char*, browserLanguages, (), {
+  let tags = [];
+  try {
+    tags = navigator.languages && navigator.languages.length ? Array.from(navigator.languages)
+                                                             : [navigator.language || ""];
+  } catch (unavailable) {
+  }
+  const text = tags.filter(Boolean).join("\n");
+  const size = lengthBytesUTF8(text) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(text, copy, size);
+  return copy;
+});
+
+EM_JS(void, browserDownload, (const char* name, int nameLength, const char* type, int typeLength,
+                              const char* bytes, int byteCount), {
+  velmoraBrowser.download(UTF8ToString(name, nameLength), UTF8ToString(type, typeLength),
+                          HEAPU8.slice(bytes, bytes + byteCount));
+});
+
+int length(std::string_view text) { return static_cast<int>(text.size()); }
+
+}  // namespace
+
+void BrowserPageHost::requestFrame() { browserRequestFrame(); }
+
+WindowSize BrowserPageHost::windowSize() const {
+  return {browserWindowWidth(), browserWindowHeight()};
+}
+
+bool BrowserPageHost::windowActive() const { return browserWindowActive(); }
+
+std::vector<std::string> BrowserPageHost::preferredLanguages() const {
+  char* copy = browserLanguages();
+  const std::string text(copy);
+  std::free(copy);
+  std::vector<std::string> tags;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    tags.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return tags;
+}
+
+void BrowserPageHost::downloadFile(std::string_view fileName, std::string_view mimeType,
+                                   std::string_view bytes) {
+  browserDownload(fileName.data(), length(fileName), mimeType.data(), length(mimeType),
+                  bytes.data(), length(bytes));
+}
+
+}  // namespace velmora::web

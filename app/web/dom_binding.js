@@ -1,0 +1,166 @@
+// The browser side of the page: applies each frame's batch of DOM edits in one call,
+// delegates the browser's events at the root to the C++ runtime, and offers the timers,
+// frames, storage, languages and downloads the C++ side asks for. Loaded into the page's
+// module before the WebAssembly starts; the C++ side reaches it through velmoraBrowser.
+// Written without ?. and ?? : the build's minifier does not know them.
+var velmoraBrowser = (() => {
+  // Opcodes of the edit batch (see app/ui/edit_batch.h).
+  const DEFINE_NAME = 1, CREATE_ELEMENT = 2, CREATE_TEXT = 3, SET_ATTRIBUTE = 4,
+    REMOVE_ATTRIBUTE = 5, SET_STYLE = 6, REMOVE_STYLE = 7, SET_TEXT = 8, APPEND_CHILD = 9,
+    INSERT_BEFORE = 10, REMOVE = 11, SET_HANDLERS = 12;
+  // Event kinds, in the order of app/ui/event.h.
+  const KIND = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3, keydown: 4,
+    keyup: 5, input: 6, scroll: 7, layout: 8, resize: 9, visibility: 10 };
+  const POINTER_TYPES = { mouse: 0, touch: 1, pen: 2 };
+  const SVG_NS = "http://www.w3.org/2000/svg";
+  const WINDOW_NODE = 0, ROOT_NODE = 1;
+
+  const nodes = [window];
+  const names = [];
+  const decoder = new TextDecoder();
+  const encoder = new TextEncoder();
+  const timers = new Map();
+  let frameRequested = false;
+  let layoutObserver = null;
+
+  function forget(node) {
+    if (node.velmoraId !== undefined) nodes[node.velmoraId] = undefined;
+    for (let child = node.firstChild; child; child = child.nextSibling) forget(child);
+  }
+
+  function observeLayout(node, wanted) {
+    if (!layoutObserver) layoutObserver = new ResizeObserver((entries) => {
+      for (const entry of entries) {
+        const { width, height } = entry.contentRect;
+        dispatch(entry.target.velmoraId, KIND.layout, {}, { width, height });
+      }
+    });
+    if (wanted) layoutObserver.observe(node);
+    else layoutObserver.unobserve(node);
+  }
+
+  function applyBatch(wordsAt, wordCount, bytesAt, byteCount) {
+    const words = HEAPU32.subarray(wordsAt >> 2, (wordsAt >> 2) + wordCount);
+    const bytes = HEAPU8.subarray(bytesAt, bytesAt + byteCount);
+    const text = (at) => decoder.decode(bytes.subarray(words[at], words[at] + words[at + 1]));
+    for (let i = 0; i < words.length;) {
+      const node = nodes[words[i + 1]];
+      switch (words[i]) {
+        case DEFINE_NAME: names[words[i + 1]] = text(i + 2); i += 4; break;
+        case CREATE_ELEMENT: {
+          const name = names[words[i + 2]];
+          const created = words[i + 3] === 1 ? document.createElementNS(SVG_NS, name) : document.createElement(name);
+          created.velmoraId = words[i + 1];
+          nodes[words[i + 1]] = created;
+          i += 4;
+          break;
+        }
+        case CREATE_TEXT: {
+          const created = document.createTextNode(text(i + 2));
+          created.velmoraId = words[i + 1];
+          nodes[words[i + 1]] = created;
+          i += 4;
+          break;
+        }
+        case SET_ATTRIBUTE: node.setAttribute(names[words[i + 2]], text(i + 3)); i += 5; break;
+        case REMOVE_ATTRIBUTE: node.removeAttribute(names[words[i + 2]]); i += 3; break;
+        case SET_STYLE: node.style.setProperty(names[words[i + 2]], text(i + 3)); i += 5; break;
+        case REMOVE_STYLE: node.style.removeProperty(names[words[i + 2]]); i += 3; break;
+        case SET_TEXT: node.data = text(i + 2); i += 4; break;
+        case APPEND_CHILD: node.appendChild(nodes[words[i + 2]]); i += 3; break;
+        case INSERT_BEFORE: node.insertBefore(nodes[words[i + 2]], nodes[words[i + 3]]); i += 4; break;
+        case REMOVE: node.remove(); forget(node); i += 2; break;
+        case SET_HANDLERS: observeLayout(node, (words[i + 2] >>> KIND.layout) & 1); i += 3; break;
+        default: throw new Error("unknown edit " + words[i]);
+      }
+    }
+  }
+
+  // The node of the runtime that an event happened on: the nearest one up from the target.
+  function targetNode(event) {
+    for (let at = event.target; at; at = at.parentNode) {
+      if (at.velmoraId !== undefined) return at.velmoraId;
+    }
+    return WINDOW_NODE;
+  }
+
+  // Hands an event to the C++ runtime and acts on its answer.
+  // `event` is the browser's event, or an empty object for the window's own; `fields`
+  // carries what the event does not.
+  function dispatch(target, kind, event, fields) {
+    const given = Object.assign({ text: "", scrollLeft: 0, scrollTop: 0, width: 0, height: 0, visible: true }, fields);
+    const key = encoder.encode(event.key || "");
+    const typed = encoder.encode(given.text);
+    const scratch = _velmora_scratch(key.length + typed.length);
+    HEAPU8.set(key, scratch);
+    HEAPU8.set(typed, scratch + key.length);
+    const answer = _velmora_dispatch(target, kind, event.clientX || 0, event.clientY || 0,
+      event.pointerId || 0, POINTER_TYPES[event.pointerType] || 0, event.button || 0,
+      scratch, key.length, typed.length, given.scrollLeft, given.scrollTop,
+      given.width, given.height, given.visible);
+    if (answer & 1) event.preventDefault();
+    const captureNode = answer >>> 1;
+    if (captureNode && nodes[captureNode]) {
+      try { nodes[captureNode].setPointerCapture(event.pointerId); } catch (gone) { /* pointer gone */ }
+    }
+  }
+
+  function windowActive() {
+    return document.visibilityState === "visible" && document.hasFocus();
+  }
+
+  function attach(root) {
+    nodes[ROOT_NODE] = root;
+    root.velmoraId = ROOT_NODE;
+    for (const type of ["pointerdown", "pointermove", "pointerup", "pointercancel"]) {
+      root.addEventListener(type, (event) => dispatch(targetNode(event), KIND[type], event, {}));
+    }
+    root.addEventListener("input", (event) => dispatch(targetNode(event), KIND.input, event, { text: event.target.value }));
+    root.addEventListener("scroll", (event) => dispatch(targetNode(event), KIND.scroll, event,
+      { scrollLeft: event.target.scrollLeft, scrollTop: event.target.scrollTop }), true);
+    for (const type of ["keydown", "keyup"]) {
+      window.addEventListener(type, (event) => dispatch(targetNode(event), KIND[type], event, {}));
+    }
+    window.addEventListener("resize", () => dispatch(WINDOW_NODE, KIND.resize, {},
+      { width: window.innerWidth, height: window.innerHeight }));
+    const visibility = () => dispatch(WINDOW_NODE, KIND.visibility, {}, { visible: windowActive() });
+    document.addEventListener("visibilitychange", visibility);
+    window.addEventListener("focus", visibility);
+    window.addEventListener("blur", visibility);
+  }
+
+  return {
+    attach,
+    applyBatch,
+    requestFrame() {
+      if (frameRequested) return;
+      frameRequested = true;
+      requestAnimationFrame((time) => {
+        frameRequested = false;
+        _velmora_frame(time);
+      });
+    },
+    setTimer(id, delay, repeating) {
+      const fire = () => {
+        if (!repeating) timers.delete(id);
+        _velmora_timer_fired(id);
+      };
+      timers.set(id, repeating ? setInterval(fire, delay) : setTimeout(fire, delay));
+    },
+    clearTimer(id) {
+      clearTimeout(timers.get(id));
+      clearInterval(timers.get(id));
+      timers.delete(id);
+    },
+    windowActive,
+    download(name, type, bytes) {
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([bytes], { type }));
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 4000);
+    },
+  };
+})();

@@ -1,0 +1,101 @@
+// The page's entry: the view runtime on the browser, mounted into #root. The browser
+// calls back into the functions below (frames, timers, delegated events).
+#include <emscripten.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/screens/demo/demo_screen.h"
+#include "app/ui/base_stylesheet.h"
+#include "app/ui/edit_batch.h"
+#include "app/ui/runtime.h"
+#include "app/web/browser_page_host.h"
+#include "app/web/browser_scheduler.h"
+#include "app/web/date_local_time.h"
+#include "app/web/local_storage.h"
+
+namespace velmora::web {
+namespace {
+
+struct Page {
+  BrowserScheduler scheduler;
+  BrowserPageHost host;
+  LocalStorage storage;
+  DateLocalTime localTime;
+  DemoStore store;
+  Runtime runtime{scheduler, host};
+  BatchEncoder edits;
+  std::string scratch;  // where the browser writes an event's texts
+};
+
+Page* page = nullptr;
+
+EM_JS(void, attachRoot, (const char* stylesheet, int length), {
+  const style = document.createElement("style");
+  style.textContent = UTF8ToString(stylesheet, length);
+  document.head.appendChild(style);
+  velmoraBrowser.attach(document.getElementById("root"));
+});
+
+EM_JS(void, applyEdits, (const std::uint32_t* words, int wordCount, const char* bytes,
+                         int byteCount), {
+  velmoraBrowser.applyBatch(words, wordCount, bytes, byteCount);
+});
+
+}  // namespace
+}  // namespace velmora::web
+
+using velmora::web::page;
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void velmora_frame(double frameTimeMs) {
+  page->runtime.runFrame(frameTimeMs, page->edits);
+  if (!page->edits.empty()) {
+    velmora::web::applyEdits(page->edits.words().data(), static_cast<int>(page->edits.words().size()),
+                             page->edits.bytes().data(), static_cast<int>(page->edits.bytes().size()));
+    page->edits.clear();
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_timer_fired(unsigned timer) { page->scheduler.fire(timer); }
+
+EMSCRIPTEN_KEEPALIVE char* velmora_scratch(int size) {
+  page->scratch.resize(static_cast<size_t>(size));
+  return page->scratch.data();
+}
+
+// Returns bit 0: prevent the default; the other bits: the node to capture the pointer.
+EMSCRIPTEN_KEEPALIVE unsigned velmora_dispatch(unsigned target, int kind, double x, double y,
+                                               int pointerId, int pointerType, int button,
+                                               const char* texts, int keyLength,
+                                               int textLength, double scrollLeft,
+                                               double scrollTop, double width, double height,
+                                               bool visible) {
+  velmora::EventData data;
+  data.x = x;
+  data.y = y;
+  data.pointerId = pointerId;
+  data.pointerType = static_cast<velmora::PointerType>(pointerType);
+  data.button = button;
+  data.key.assign(texts, static_cast<size_t>(keyLength));
+  data.text.assign(texts + keyLength, static_cast<size_t>(textLength));
+  data.scrollLeft = scrollLeft;
+  data.scrollTop = scrollTop;
+  data.width = width;
+  data.height = height;
+  data.visible = visible;
+  const velmora::DispatchResult result =
+      page->runtime.dispatchEvent(target, static_cast<velmora::EventKind>(kind), data);
+  return (result.pointerCaptureNode << 1) | (result.defaultPrevented ? 1u : 0u);
+}
+
+}  // extern "C"
+
+int main() {
+  page = new velmora::web::Page;
+  velmora::web::attachRoot(velmora::BASE_STYLESHEET.data(),
+                           static_cast<int>(velmora::BASE_STYLESHEET.size()));
+  page->runtime.mount(velmora::demoScreen(page->store, page->localTime));
+  return 0;
+}
