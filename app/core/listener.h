@@ -22,7 +22,7 @@ class Listener {
   Listener() = default;
   template <class Function>
     requires std::invocable<Function&> && (!std::same_as<std::decay_t<Function>, Listener>)
-  Listener(Function&& function)  // NOLINT: a lambda is a listener
+  Listener(Function&& function)  // implicit: a lambda is a listener
       : call_(std::make_shared<const std::function<void()>>(std::forward<Function>(function))) {}
 
   void operator()() const {
@@ -59,7 +59,6 @@ class Subscription {
   void reset() {
     if (auto unsubscribe = std::exchange(unsubscribe_, {})) unsubscribe();
   }
-  bool active() const { return static_cast<bool>(unsubscribe_); }
 
  private:
   Unsubscribe unsubscribe_;

@@ -71,10 +71,6 @@ void ManualScheduler::advance(double ms) {
   moveClocksTo(targetMs);
 }
 
-void ManualScheduler::setWallClock(std::int64_t ms) {
-  wallClockOffsetMs_ = static_cast<double>(ms) - monotonicMs_;
-}
-
 void ManualScheduler::runFrame() {
   running_ = std::exchange(frames_, {});
   while (!running_.empty()) {

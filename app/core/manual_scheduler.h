@@ -25,8 +25,6 @@ class ManualScheduler final : public Scheduler, public FrameSource {
   // Moves both clocks forward by `ms`, firing every timer that falls due on the way, in
   // the order of their due times, each with the clocks set to its due time.
   void advance(double ms);
-  // Moves the wall clock to `ms` since the epoch, leaving the monotonic clock alone.
-  void setWallClock(std::int64_t ms);
   // Runs the frame callbacks requested so far, with the present monotonic time.
   void runFrame();
 

@@ -64,7 +64,6 @@ class Timeout {
         delayMs);
   }
   void clear() { scheduler_.clearTimer(std::exchange(timer_, 0)); }
-  bool pending() const { return timer_ != 0; }
 
  private:
   Scheduler& scheduler_;

@@ -17,7 +17,7 @@ template <class T>
 class Shared {
  public:
   Shared() : value_(std::make_shared<const T>()) {}
-  Shared(T value) : value_(std::make_shared<const T>(std::move(value))) {}  // NOLINT
+  Shared(T value) : value_(std::make_shared<const T>(std::move(value))) {}  // implicit, like T
 
   const T& operator*() const { return *value_; }
   const T* operator->() const { return value_.get(); }

@@ -33,8 +33,6 @@ class MemoryStorage final : public StorageBackend {
   void setItem(std::string_view key, std::string_view value) override;
   void removeItem(std::string_view key) override;
 
-  const std::map<std::string, std::string, std::less<>>& items() const { return items_; }
-
  private:
   std::map<std::string, std::string, std::less<>> items_;
 };

@@ -120,6 +120,8 @@ class ComponentFactoryOf final : public ComponentFactory {
  public:
   using Props = typename C::Props;
   explicit ComponentFactoryOf(Props props) : props_(std::move(props)) {}
+  // The props this view hands to the component.
+  const Props& props() const { return props_; }
 
   const void* type() const override { return componentType<C>(); }
   std::unique_ptr<Component> create(Runtime& runtime) const override {

@@ -1,8 +1,8 @@
 #include "app/ui/view.h"
 
-#include "app/ui/css_number.h"
-
 #include <algorithm>
+
+#include "app/ui/css_number.h"
 
 namespace velmora {
 namespace {

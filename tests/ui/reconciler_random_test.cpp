@@ -1,6 +1,7 @@
-// Random pairs of trees from a seeded generator: drawing the first and then the second
-// must leave exactly the second in the DOM model, with no nonsensical edit, no node left
-// over, and the same result when the edits travel through the page's batch encoding.
+// Random runs of trees from a seeded generator, each a variant of the one before: drawing
+// them in turn must leave exactly the latest in the DOM model, with no nonsensical edit, no node left
+// over, and the same result when the edits travel through the page's batch encoding. The
+// trees hold components too, some drawing nothing, so that nodes appear between siblings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/component.h"
 #include "app/ui/edit_batch.h"
 #include "app/ui/edit_recorder.h"
 #include "app/ui/html.h"
@@ -40,6 +42,22 @@ const std::vector<EventKind> KINDS{EventKind::pointerDown, EventKind::pointerUp,
 
 ElementNode randomElement(Random& random, int depth, bool inSvg);
 
+// A component that draws the view it is handed (possibly nothing).
+struct WrapProps {
+  View inner;
+};
+class Wrap final : public ComponentWith<WrapProps> {
+ public:
+  Wrap(Runtime& runtime, WrapProps props) : ComponentWith(runtime, std::move(props)) {}
+  View render() override { return props().inner; }
+};
+
+const View* wrappedView(const View& view) {
+  const ComponentNode* node = view.component();
+  if (!node) return nullptr;
+  return &static_cast<const ComponentFactoryOf<Wrap>&>(*node->factory).props().inner;
+}
+
 std::string keyName(std::size_t number) {
   std::string name = "k";
   name += std::to_string(number);
@@ -48,6 +66,7 @@ std::string keyName(std::size_t number) {
 
 View randomChild(Random& random, int depth, bool inSvg) {
   if (random.chance(10)) return View{};
+  if (random.chance(15)) return component<Wrap>({randomChild(random, depth, inSvg)});
   if (!inSvg && random.chance(25)) return textNode(random.pick(VALUES));
   return View(randomElement(random, depth, inSvg));
 }
@@ -72,6 +91,9 @@ ElementNode randomElement(Random& random, int depth, bool inSvg) {
     for (std::size_t index = 0; index < count; ++index) {
       View child = randomChild(random, depth - 1, inSvg || startsSvg);
       if (keyed && child.element()) child = child.with(key(keyName(random.below(8))));
+      if (keyed && child.component()) {
+        child = component<Wrap>({*wrappedView(child)}, key(keyName(random.below(8))));
+      }
       node.children.push_back(std::move(child));
     }
   }
@@ -83,6 +105,11 @@ ElementNode randomElement(Random& random, int depth, bool inSvg) {
 View mutate(Random& random, const View& view, int depth, bool inSvg) {
   if (view.text()) {
     return random.chance(30) ? textNode(random.pick(VALUES)) : view;
+  }
+  if (const View* inner = wrappedView(view)) {
+    // The same component handed a changed view, or the very same node.
+    if (random.chance(30)) return view;
+    return component<Wrap>({mutate(random, *inner, depth, inSvg)}, key(view.key()));
   }
   const ElementNode* element = view.element();
   if (!element) return random.chance(50) ? randomChild(random, depth, inSvg) : view;
@@ -116,6 +143,7 @@ View mutate(Random& random, const View& view, int depth, bool inSvg) {
 // The markup the DOM model should hold for `view`; a repeated key among siblings is kept
 // as it is, so the expected tree is the view tree itself.
 void writeMarkup(const View& view, std::string& out) {
+  if (const View* inner = wrappedView(view)) return writeMarkup(*inner, out);
   if (const TextNode* text = view.text()) {
     out += text->text;
     return;
@@ -140,6 +168,7 @@ void writeMarkup(const View& view, std::string& out) {
 }
 
 std::size_t countNodes(const View& view) {
+  if (const View* inner = wrappedView(view)) return countNodes(*inner);
   if (view.text()) return 1;
   const ElementNode* element = view.element();
   if (!element) return 0;
@@ -202,7 +231,7 @@ class DomAndBatch final : public EditSink {
   BatchEncoder& batch_;
 };
 
-TEST(ReconcilerRandom, EverySecondTreeIsDrawnExactly) {
+TEST(ReconcilerRandom, EveryNextTreeIsDrawnExactly) {
   constexpr int PAIRS = 400;
   constexpr int DEPTH = 4;
   for (std::uint32_t seed = 1; seed <= PAIRS; ++seed) {
@@ -216,8 +245,9 @@ TEST(ReconcilerRandom, EverySecondTreeIsDrawnExactly) {
     Runtime runtime(scheduler, host);
 
     const View first = View(randomElement(random, DEPTH, false));
-    View second = mutate(random, first, DEPTH, false);
-    for (const View& tree : {first, second}) {
+    const View second = mutate(random, first, DEPTH, false);
+    const View third = mutate(random, second, DEPTH, false);  // ids freed by the second reused
+    for (const View& tree : {first, second, third}) {
       runtime.mount(tree);
       DomAndBatch sink(dom, batch);
       runtime.runFrame(0, sink);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/core/listener.h"
-#include "app/screens/gestures/gesture_spec.h"
+#include "app/screens/gestures/gesture_factory.h"
 #include "app/screens/gestures/gesture_tracker.h"
 #include "app/ui/component.h"
 #include "app/ui/view.h"

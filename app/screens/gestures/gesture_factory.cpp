@@ -1,4 +1,4 @@
-#include "app/screens/gestures/gesture_spec.h"
+#include "app/screens/gestures/gesture_factory.h"
 
 #include <algorithm>
 

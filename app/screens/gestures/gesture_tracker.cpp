@@ -21,15 +21,14 @@ void notify(const GestureCombination& gestures, GestureKind kind, GestureCallbac
 
 }  // namespace
 
-bool GestureTracker::follows(std::int32_t pointerId) const {
-  return std::any_of(pointers_.begin(), pointers_.end(),
-                     [pointerId](const auto& pointer) { return pointer.first == pointerId; });
+GestureTracker::Pointers::iterator GestureTracker::find(std::int32_t pointerId) {
+  return std::find_if(pointers_.begin(), pointers_.end(),
+                      [pointerId](const auto& pointer) { return pointer.first == pointerId; });
 }
 
 void GestureTracker::pointerDown(const GestureCombination& gestures, std::int32_t pointerId,
                                  PointerPosition at, double nowMs) {
-  const auto known = std::find_if(pointers_.begin(), pointers_.end(),
-                                  [pointerId](const auto& pointer) { return pointer.first == pointerId; });
+  const auto known = find(pointerId);
   if (known != pointers_.end()) {
     known->second = at;
     return;
@@ -51,8 +50,7 @@ void GestureTracker::pointerDown(const GestureCombination& gestures, std::int32_
 
 GestureTracker::Capture GestureTracker::pointerMove(const GestureCombination& gestures,
                                                     std::int32_t pointerId, PointerPosition at) {
-  const auto known = std::find_if(pointers_.begin(), pointers_.end(),
-                                  [pointerId](const auto& pointer) { return pointer.first == pointerId; });
+  const auto known = find(pointerId);
   if (known == pointers_.end()) return Capture::none;
   known->second = at;
 
@@ -87,8 +85,7 @@ void GestureTracker::pointerUp(const GestureCombination& gestures, std::int32_t 
                                double nowMs) {
   // A pointer that did not go down here (released over the area after pressing elsewhere)
   // changes nothing: counting it would end a gesture still under way.
-  const auto known = std::find_if(pointers_.begin(), pointers_.end(),
-                                  [pointerId](const auto& pointer) { return pointer.first == pointerId; });
+  const auto known = find(pointerId);
   if (known == pointers_.end()) return;
   const std::size_t held = pointers_.size();
   pointers_.erase(known);

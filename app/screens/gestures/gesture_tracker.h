@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/screens/gestures/gesture_spec.h"
+#include "app/screens/gestures/gesture_factory.h"
 
 namespace velmora {
 
@@ -36,12 +36,14 @@ class GestureTracker {
   // A release and a cancel are handled alike.
   void pointerUp(const GestureCombination& gestures, std::int32_t pointerId, double nowMs);
 
-  bool follows(std::int32_t pointerId) const;
   bool idle() const { return pointers_.empty(); }
   bool active() const { return active_; }
 
  private:
-  std::vector<std::pair<std::int32_t, PointerPosition>> pointers_;  // in the order they went down
+  using Pointers = std::vector<std::pair<std::int32_t, PointerPosition>>;
+  Pointers::iterator find(std::int32_t pointerId);
+
+  Pointers pointers_;  // in the order they went down
   std::optional<PointerPosition> pressPoint_;
   double startDistance_ = 1;
   double greatestMovement_ = 0;
