@@ -256,36 +256,8 @@ TEST(AnimalDrawingsTest, AnimalsFitTheirFrame) {
   }
 }
 
-// Golden SVG files of the drawings with full geometry, at the dial's default placement in
-// a dark palette. To accept a deliberate change, run the test once with
-// VELMORA_UPDATE_GOLDEN=1 set: it rewrites the files, then review them with git diff.
-TEST(AnimalDrawingsTest, GoldenSvg) {
-  Palette volcanic;
-  volcanic.bg = "#16110f";
-  volcanic.bg2 = "#201917";
-  volcanic.face = "#1d1614";
-  volcanic.ink = "#f2ebe5";
-  volcanic.inkDim = "#9c8f86";
-  volcanic.inkFaint = "#6a5e56";
-  volcanic.gold = "#e0703c";
-  volcanic.red = "#d8443a";
-  volcanic.green = "#5a9e70";
-  volcanic.violet = "#9a6ab0";
-  const bool update = std::getenv("VELMORA_UPDATE_GOLDEN") != nullptr;
-  for (std::string_view key : {"lamb", "lion", "peacock", "ark"}) {
-    const std::string path = std::string(VELMORA_ART_GOLDEN_DIR) + "/" + std::string(key) + ".svg";
-    const std::string svg = goldenSvg(key, volcanic);
-    if (update) {
-      std::ofstream(path, std::ios::binary) << svg;
-      continue;
-    }
-    std::ifstream file(path, std::ios::binary);
-    ASSERT_TRUE(file) << "missing " << path;
-    std::stringstream golden;
-    golden << file.rdbuf();
-    EXPECT_EQ(svg, golden.str()) << key;
-  }
-}
+// Golden SVG files of the drawings with full geometry, at the dial's default placement.
+TEST(AnimalDrawingsTest, GoldenSvg) { expectGoldenSvgs({"lamb", "lion", "peacock", "ark"}); }
 
 }  // namespace
 }  // namespace velmora

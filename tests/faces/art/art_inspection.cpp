@@ -1,6 +1,11 @@
 #include "tests/faces/art/art_inspection.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -46,16 +51,6 @@ void collect(const DisplayList& list, std::vector<Rotate> rotations, double opac
   }
 }
 
-Point turned(Point point, const std::vector<Rotate>& rotations) {
-  for (const Rotate& rotate : rotations) {
-    const double a = rotate.degrees * std::numbers::pi / 180;
-    const double dx = point.x - rotate.cx;
-    const double dy = point.y - rotate.cy;
-    point = {rotate.cx + dx * std::cos(a) - dy * std::sin(a),
-             rotate.cy + dx * std::sin(a) + dy * std::cos(a)};
-  }
-  return point;
-}
 
 // One drawing command of path data, read back with absolute points.
 struct PathSegment {
@@ -260,16 +255,44 @@ std::vector<BoundPoint> boundPointsOf(const InspectedElement& inspected) {
       element.shape);
   std::vector<BoundPoint> out;
   for (const BoundPoint& bound : raw) {
-    const Point p = turned(bound.point, inspected.rotations);
+    const Point p = turnedBy(bound.point, inspected.rotations);
     out.push_back({{p.x / INSPECTION_R, p.y / INSPECTION_R}, bound.margin / INSPECTION_R});
   }
   return out;
+}
+
+Point turnedBy(Point point, const std::vector<Rotate>& rotations) {
+  for (const Rotate& rotate : rotations) {
+    const double a = rotate.degrees * std::numbers::pi / 180;
+    const double dx = point.x - rotate.cx;
+    const double dy = point.y - rotate.cy;
+    point = {rotate.cx + dx * std::cos(a) - dy * std::sin(a),
+             rotate.cy + dx * std::sin(a) + dy * std::cos(a)};
+  }
+  return point;
 }
 
 std::string goldenSvg(std::string_view key, const Palette& palette) {
   DisplayList list;
   ArtView(list, key, 500, 382.4, 196, palette);
   return svgDocument(list, 1000);
+}
+
+void expectGoldenSvgs(std::initializer_list<std::string_view> keys) {
+  const bool update = std::getenv("VELMORA_UPDATE_GOLDEN") != nullptr;
+  for (std::string_view key : keys) {
+    const std::string path = std::string(VELMORA_ART_GOLDEN_DIR) + "/" + std::string(key) + ".svg";
+    const std::string svg = goldenSvg(key, paletteFor("volcanic"));
+    if (update) {
+      std::ofstream(path, std::ios::binary) << svg;
+      continue;
+    }
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file) << "missing " << path;
+    std::stringstream golden;
+    golden << file.rdbuf();
+    EXPECT_EQ(svg, golden.str()) << key;
+  }
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // catalogue, and a reader that walks a drawing's primitives in drawing units.
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,5 +74,13 @@ std::vector<Point> pathPoints(std::string_view d);
 
 // The SVG document of one drawing on a 1000-unit canvas at the dial's default placement.
 std::string goldenSvg(std::string_view key, const Palette& palette);
+
+// Compares the golden SVG of each drawing in the volcanic palette with its file in the
+// golden folder. With VELMORA_UPDATE_GOLDEN set it rewrites the files instead, to accept
+// a deliberate change (then review them with git diff).
+void expectGoldenSvgs(std::initializer_list<std::string_view> keys);
+
+// `point` after an element's rotations, innermost first.
+Point turnedBy(Point point, const std::vector<Rotate>& rotations);
 
 }  // namespace velmora

@@ -59,17 +59,6 @@ Point around(Point centre, double radius, double degrees) {
   return {centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)};
 }
 
-// `point` after an element's rotations, innermost first.
-Point turnedBy(Point point, const std::vector<Rotate>& rotations) {
-  for (const Rotate& rotate : rotations) {
-    const double a = rotate.degrees * std::numbers::pi / 180;
-    const double dx = point.x - rotate.cx;
-    const double dy = point.y - rotate.cy;
-    point = {rotate.cx + dx * std::cos(a) - dy * std::sin(a),
-             rotate.cy + dx * std::sin(a) + dy * std::cos(a)};
-  }
-  return point;
-}
 
 void expectNear(Point actual, Point expected, const std::string& what) {
   EXPECT_NEAR(actual.x, expected.x, WRITTEN) << what;
@@ -646,25 +635,9 @@ TEST(OtherDrawingsTest, ListedOpacitiesAppear) {
 
 // ---- Goldens -------------------------------------------------------------------------
 
-// Golden SVG files of a few drawings with full geometry, at the dial's default placement
-// in the volcanic palette. To accept a deliberate change, run the test once with
-// VELMORA_UPDATE_GOLDEN=1 set: it rewrites the files, then review them with git diff.
+// Golden SVG files of a few drawings with full geometry, at the dial's default placement.
 TEST(OtherDrawingsTest, GoldenSvg) {
-  const Palette& volcanic = paletteFor("volcanic");
-  const bool update = std::getenv("VELMORA_UPDATE_GOLDEN") != nullptr;
-  for (std::string_view key : {"vine", "thorns", "menorah", "crosslatin", "day1light"}) {
-    const std::string path = std::string(VELMORA_ART_GOLDEN_DIR) + "/" + std::string(key) + ".svg";
-    const std::string svg = goldenSvg(key, volcanic);
-    if (update) {
-      std::ofstream(path, std::ios::binary) << svg;
-      continue;
-    }
-    std::ifstream file(path, std::ios::binary);
-    ASSERT_TRUE(file) << "missing " << path;
-    std::stringstream golden;
-    golden << file.rdbuf();
-    EXPECT_EQ(svg, golden.str()) << key;
-  }
+  expectGoldenSvgs({"vine", "thorns", "menorah", "crosslatin", "day1light"});
 }
 
 }  // namespace
