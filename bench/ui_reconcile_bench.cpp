@@ -18,8 +18,8 @@ namespace velmora {
 namespace {
 
 constexpr int GROUPS = 40;
-constexpr int ITEMS_PER_GROUP = 49;         // 1 + 40 × (1 + 49) = 2,001 nodes
-constexpr int CHANGE_EVERY = 20;            // 5 % of the attributes
+constexpr int ITEMS_PER_GROUP = 49;  // 1 + 40 × (1 + 49) = 2,001 nodes
+constexpr int CHANGE_EVERY = 20;     // 5 % of the attributes
 
 class BenchHost final : public PageHost {
  public:
@@ -46,7 +46,8 @@ View buildTree(int variant) {
       const double r = value();
       items.push_back(svg::circle(attr("cx", cx), attr("cy", cy), attr("r", r)));
     }
-    groups.push_back(svg::g(attr("transform", "rotate(" + std::to_string(group * 9) + ")"), std::move(items)));
+    groups.push_back(
+        svg::g(attr("transform", "rotate(" + std::to_string(group * 9) + ")"), std::move(items)));
   }
   return svg::svg(attr("viewBox", "0 0 1000 1000"), std::move(groups));
 }

@@ -21,8 +21,8 @@ class Listener {
  public:
   Listener() = default;
   template <class Function>
-    requires std::invocable<Function&> && (!std::same_as<std::decay_t<Function>, Listener>)
-  Listener(Function&& function)  // implicit: a lambda is a listener
+  requires std::invocable<Function&> &&(!std::same_as<std::decay_t<Function>, Listener>)
+      Listener(Function&& function)  // implicit: a lambda is a listener
       : call_(std::make_shared<const std::function<void()>>(std::forward<Function>(function))) {}
 
   void operator()() const {
@@ -43,7 +43,8 @@ class Subscription {
  public:
   Subscription() = default;
   explicit Subscription(Unsubscribe unsubscribe) : unsubscribe_(std::move(unsubscribe)) {}
-  Subscription(Subscription&& other) noexcept : unsubscribe_(std::exchange(other.unsubscribe_, {})) {}
+  Subscription(Subscription&& other) noexcept
+      : unsubscribe_(std::exchange(other.unsubscribe_, {})) {}
   Subscription& operator=(Subscription&& other) noexcept {
     if (this != &other) {
       reset();

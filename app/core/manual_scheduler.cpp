@@ -55,9 +55,10 @@ void ManualScheduler::advance(double ms) {
   const double targetMs = monotonicMs_ + std::max(0.0, ms);
   for (;;) {
     // The earliest due timer; among equal due times the one set first.
-    auto next = std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
-      return a.dueMs != b.dueMs ? a.dueMs < b.dueMs : a.id < b.id;
-    });
+    auto next =
+        std::min_element(timers_.begin(), timers_.end(), [](const Timer& a, const Timer& b) {
+          return a.dueMs != b.dueMs ? a.dueMs < b.dueMs : a.id < b.id;
+        });
     if (next == timers_.end() || next->dueMs > targetMs) break;
     moveClocksTo(next->dueMs);
     std::function<void()> callback = next->callback;

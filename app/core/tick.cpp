@@ -36,8 +36,7 @@ struct SecondTick::State {
   }
 
   void start() {
-    alignment = scheduler.setTimeout([this] { onAligned(); },
-                                     delayToNextSecond(scheduler.nowMs()));
+    alignment = scheduler.setTimeout([this] { onAligned(); }, delayToNextSecond(scheduler.nowMs()));
   }
 
   void onAligned() {

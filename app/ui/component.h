@@ -152,7 +152,8 @@ decltype(auto) Component::read(Source& source, Field field) {
   decltype(auto) value = std::invoke(field, source.state());
   using Value = std::remove_cvref_t<decltype(value)>;
   watch(
-      &source, [&source](Listener listener) { return Unsubscribe(source.observe(std::move(listener))); },
+      &source,
+      [&source](Listener listener) { return Unsubscribe(source.observe(std::move(listener))); },
       [&source, field, snapshot = Value(value)] {
         return !FieldIdentity<Value>::same(std::invoke(field, source.state()), snapshot);
       });

@@ -103,7 +103,8 @@ void DomModel::place(NodeId parent, NodeId child, NodeId before, std::string_vie
   }
   detach(child);
   auto& siblings = nodes_.at(parent).children;
-  const auto at = before == 0 ? siblings.end() : std::find(siblings.begin(), siblings.end(), before);
+  const auto at =
+      before == 0 ? siblings.end() : std::find(siblings.begin(), siblings.end(), before);
   siblings.insert(at, child);
   nodes_.at(child).parent = parent;
 }

@@ -132,7 +132,8 @@ class WordReader {
 bool BatchDecoder::apply(std::span<const std::uint32_t> words, std::string_view bytes,
                          EditSink& sink) {
   WordReader reader(words, bytes);
-  const auto nameOf = [this](std::optional<std::uint32_t> number) -> std::optional<std::string_view> {
+  const auto nameOf =
+      [this](std::optional<std::uint32_t> number) -> std::optional<std::string_view> {
     if (!number || *number >= names_.size()) return std::nullopt;
     return names_[*number];
   };

@@ -76,9 +76,15 @@ StyleDeclaration letterSpacing(double value) { return length("letter-spacing", v
 StyleDeclaration textAlign(std::string value) { return css("text-align", std::move(value)); }
 StyleDeclaration tabularNumbers() { return css("font-variant-numeric", "tabular-nums"); }
 
-HandlerPart onPointerDown(EventHandler handler) { return on(EventKind::pointerDown, std::move(handler)); }
-HandlerPart onPointerMove(EventHandler handler) { return on(EventKind::pointerMove, std::move(handler)); }
-HandlerPart onPointerUp(EventHandler handler) { return on(EventKind::pointerUp, std::move(handler)); }
+HandlerPart onPointerDown(EventHandler handler) {
+  return on(EventKind::pointerDown, std::move(handler));
+}
+HandlerPart onPointerMove(EventHandler handler) {
+  return on(EventKind::pointerMove, std::move(handler));
+}
+HandlerPart onPointerUp(EventHandler handler) {
+  return on(EventKind::pointerUp, std::move(handler));
+}
 HandlerPart onPointerCancel(EventHandler handler) {
   return on(EventKind::pointerCancel, std::move(handler));
 }

@@ -64,10 +64,9 @@ std::vector<bool> longestIncreasingRun(const std::vector<std::ptrdiff_t>& source
   std::vector<std::ptrdiff_t> previous(sources.size(), -1);
   for (std::size_t index = 0; index < sources.size(); ++index) {
     if (sources[index] < 0) continue;
-    const auto at = std::lower_bound(tails.begin(), tails.end(), sources[index],
-                                     [&](std::size_t tail, std::ptrdiff_t value) {
-                                       return sources[tail] < value;
-                                     });
+    const auto at = std::lower_bound(
+        tails.begin(), tails.end(), sources[index],
+        [&](std::size_t tail, std::ptrdiff_t value) { return sources[tail] < value; });
     if (at != tails.begin()) previous[index] = static_cast<std::ptrdiff_t>(*(at - 1));
     if (at == tails.end()) {
       tails.push_back(index);
@@ -208,11 +207,15 @@ void Reconciler::patchElement(MountedNode& node, const View& view) {
     const NodeId dom = node.dom;
     diffSorted(
         before.attributes, after.attributes,
-        [&](const std::string& name, const std::string& value) { sink_->setAttribute(dom, name, value); },
+        [&](const std::string& name, const std::string& value) {
+          sink_->setAttribute(dom, name, value);
+        },
         [&](const std::string& name) { sink_->removeAttribute(dom, name); });
     diffSorted(
         before.style, after.style,
-        [&](const std::string& name, const std::string& value) { sink_->setStyle(dom, name, value); },
+        [&](const std::string& name, const std::string& value) {
+          sink_->setStyle(dom, name, value);
+        },
         [&](const std::string& name) { sink_->removeStyle(dom, name); });
   }
   const std::uint32_t mask = after.handlerMask();

@@ -21,13 +21,13 @@ class Runtime;
 // One shown node: an element or text with its DOM node, or a component with its
 // instance and its drawing (at most one child).
 struct MountedNode {
-  View view;                   // the description drawn last
-  NodeId dom = 0;              // 0 for a component, whose DOM node is its drawing's
+  View view;       // the description drawn last
+  NodeId dom = 0;  // 0 for a component, whose DOM node is its drawing's
   MountedNode* parent = nullptr;
   int depth = 0;
   std::uint32_t position = 0;  // the slot among its siblings, which names an unkeyed child
   std::uint32_t handlerMask = 0;
-  bool dirty = false;          // a component that asked to be drawn again
+  bool dirty = false;  // a component that asked to be drawn again
   // Declared before the children, so the drawing is destroyed before its component.
   std::unique_ptr<Component> instance;
   std::vector<std::unique_ptr<MountedNode>> children;
@@ -68,7 +68,8 @@ class Reconciler {
     static Anchor at(NodeId before) { return {true, before}; }
   };
 
-  std::unique_ptr<MountedNode> create(const View& view, MountedNode* parent, std::uint32_t position);
+  std::unique_ptr<MountedNode> create(const View& view, MountedNode* parent,
+                                      std::uint32_t position);
   void patch(MountedNode& node, const View& view, Anchor anchor);
   void patchElement(MountedNode& node, const View& view);
   void drawComponent(MountedNode& node, Anchor anchor);

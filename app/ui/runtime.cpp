@@ -78,8 +78,9 @@ DispatchResult Runtime::dispatchEvent(NodeId target, EventKind kind, const Event
   }
   event.setCurrentTarget(WINDOW_NODE);
   for (auto id = listeners.rbegin(); id != listeners.rend() && !event.propagationStopped(); ++id) {
-    const auto found = std::find_if(windowListeners_->begin(), windowListeners_->end(),
-                                    [&](const WindowListener& listener) { return listener.id == *id; });
+    const auto found =
+        std::find_if(windowListeners_->begin(), windowListeners_->end(),
+                     [&](const WindowListener& listener) { return listener.id == *id; });
     if (found == windowListeners_->end()) continue;
     const EventHandler handler = found->handler;  // the listener may remove itself
     handler(event);

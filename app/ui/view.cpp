@@ -9,10 +9,9 @@ namespace {
 
 // Sets `name` in a list kept sorted by name.
 void setSorted(std::vector<Attribute>& list, std::string name, std::string value) {
-  const auto at = std::lower_bound(list.begin(), list.end(), name,
-                                   [](const Attribute& item, const std::string& wanted) {
-                                     return item.name < wanted;
-                                   });
+  const auto at = std::lower_bound(
+      list.begin(), list.end(), name,
+      [](const Attribute& item, const std::string& wanted) { return item.name < wanted; });
   if (at != list.end() && at->name == name) {
     at->value = std::move(value);
   } else {
@@ -60,7 +59,9 @@ StyleDeclaration css(std::string property, std::string value) {
   return StyleDeclaration{std::move(property), std::move(value)};
 }
 
-HandlerPart on(EventKind kind, EventHandler handler) { return HandlerPart{kind, std::move(handler)}; }
+HandlerPart on(EventKind kind, EventHandler handler) {
+  return HandlerPart{kind, std::move(handler)};
+}
 
 void addPart(ElementNode& element, Key part) { element.key = std::move(part.value); }
 
@@ -79,9 +80,9 @@ void addPart(ElementNode& element, const Style& part) {
 void addPart(ElementNode& element, HandlerPart part) {
   if (!part.handler) return;
   auto& handlers = element.handlers;
-  const auto at = std::lower_bound(
-      handlers.begin(), handlers.end(), part.kind,
-      [](const HandlerSlot& slot, EventKind kind) { return slot.kind < kind; });
+  const auto at =
+      std::lower_bound(handlers.begin(), handlers.end(), part.kind,
+                       [](const HandlerSlot& slot, EventKind kind) { return slot.kind < kind; });
   if (at != handlers.end() && at->kind == part.kind) {
     at->handler = [first = std::move(at->handler), second = std::move(part.handler)](Event& event) {
       first(event);

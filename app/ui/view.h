@@ -7,9 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <type_traits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -40,11 +40,11 @@ struct HandlerSlot {
 struct ElementNode {
   Namespace ns = Namespace::html;
   std::string tag;
-  std::string key;                     // empty: the child is known by its position
-  std::vector<Attribute> attributes;   // sorted by name, names unique
-  std::vector<Attribute> style;        // sorted by property, properties unique
-  std::vector<HandlerSlot> handlers;   // sorted by kind, kinds unique
-  std::vector<View> children;          // empty views keep their position and draw nothing
+  std::string key;                    // empty: the child is known by its position
+  std::vector<Attribute> attributes;  // sorted by name, names unique
+  std::vector<Attribute> style;       // sorted by property, properties unique
+  std::vector<HandlerSlot> handlers;  // sorted by kind, kinds unique
+  std::vector<View> children;         // empty views keep their position and draw nothing
 
   std::uint32_t handlerMask() const;
   const EventHandler* handlerFor(EventKind kind) const;
@@ -70,7 +70,9 @@ class View {
   explicit View(ComponentNode component);
 
   bool empty() const { return node_ == nullptr; }
-  const ElementNode* element() const { return node_ ? std::get_if<ElementNode>(node_.get()) : nullptr; }
+  const ElementNode* element() const {
+    return node_ ? std::get_if<ElementNode>(node_.get()) : nullptr;
+  }
   const TextNode* text() const { return node_ ? std::get_if<TextNode>(node_.get()) : nullptr; }
   const ComponentNode* component() const {
     return node_ ? std::get_if<ComponentNode>(node_.get()) : nullptr;
@@ -129,13 +131,16 @@ void addPart(ElementNode& element, std::string_view text);  // a text node child
 inline void addPart(ElementNode& element, const std::string& text) {
   addPart(element, std::string_view(text));
 }
-inline void addPart(ElementNode& element, const char* text) { addPart(element, std::string_view(text)); }
+inline void addPart(ElementNode& element, const char* text) {
+  addPart(element, std::string_view(text));
+}
 
 // ---- element() ---------------------------------------------------------------------------
 
 // How many of the parts are of type Part, to size the lists once.
 template <class Part, class... Parts>
-inline constexpr std::size_t PART_COUNT = (std::size_t{0} + ... + std::is_same_v<std::decay_t<Parts>, Part>);
+inline constexpr std::size_t PART_COUNT = (std::size_t{0} + ... +
+                                           std::is_same_v<std::decay_t<Parts>, Part>);
 
 template <class... Parts>
 View element(Namespace ns, std::string tag, Parts&&... parts) {

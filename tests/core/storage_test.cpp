@@ -1,10 +1,10 @@
 // The storage wrappers never fail: storage that cannot be read answers "absent", writes
 // and removals that fail are dropped.
+#include "app/core/storage.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "app/core/storage.h"
 
 namespace velmora {
 namespace {
@@ -24,7 +24,9 @@ TEST(Storage, WrappersReadWriteAndRemove) {
 // Storage switched off or full: every call throws, as the browser's does.
 class BrokenStorage final : public StorageBackend {
  public:
-  std::optional<std::string> getItem(std::string_view) override { throw std::runtime_error("denied"); }
+  std::optional<std::string> getItem(std::string_view) override {
+    throw std::runtime_error("denied");
+  }
   void setItem(std::string_view, std::string_view) override { throw std::runtime_error("quota"); }
   void removeItem(std::string_view) override { throw std::runtime_error("denied"); }
 };

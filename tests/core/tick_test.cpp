@@ -1,6 +1,8 @@
 // The second tick on a hand-moved clock: aligned to whole seconds of the wall clock, one
 // timer at most, listeners in the order they came, a failing listener harmless, and no
 // timer left once the last listener is gone.
+#include "app/core/tick.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "app/core/manual_scheduler.h"
-#include "app/core/tick.h"
 
 namespace velmora {
 namespace {

@@ -1,5 +1,7 @@
 // Animated values on a hand-moved frame clock: cubic ease-out toward a target, plain writes
 // that stop an animation, targets that are no numbers, and the views that redraw with them.
+#include "app/screens/animation/animated_value.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "app/core/manual_scheduler.h"
-#include "app/screens/animation/animated_value.h"
 #include "app/screens/animation/animated_view.h"
 #include "app/ui/html.h"
 #include "tests/ui/page_harness.h"
@@ -18,9 +19,9 @@ namespace {
 constexpr double NOT_A_NUMBER = std::numeric_limits<double>::quiet_NaN();
 
 TEST(Easing, CubicEaseOut) {
-  const std::vector<std::pair<double, double>> cases{
-      {0, 0}, {0.5, 0.875}, {1, 1}, {-1, 0}, {2, 1}};
-  for (const auto& [progress, eased] : cases) EXPECT_DOUBLE_EQ(easeOutCubic(progress), eased) << progress;
+  const std::vector<std::pair<double, double>> cases{{0, 0}, {0.5, 0.875}, {1, 1}, {-1, 0}, {2, 1}};
+  for (const auto& [progress, eased] : cases)
+    EXPECT_DOUBLE_EQ(easeOutCubic(progress), eased) << progress;
 }
 
 TEST(AnimatedValue, EasesToItsTargetFrameByFrame) {
@@ -83,8 +84,8 @@ TEST(AnimatedValue, ANewRequestStartsFromWhereTheValueIs) {
 
 TEST(AnimatedValue, NoNumbersAreSetAtOnce) {
   // Start value, target: the value is the target at once, without frames.
-  const std::vector<std::pair<double, double>> cases{{NOT_A_NUMBER, 5}, {5, NOT_A_NUMBER},
-                                                     {std::numeric_limits<double>::infinity(), 1}};
+  const std::vector<std::pair<double, double>> cases{
+      {NOT_A_NUMBER, 5}, {5, NOT_A_NUMBER}, {std::numeric_limits<double>::infinity(), 1}};
   for (const auto& [start, target] : cases) {
     ManualScheduler frames;
     AnimatedValue value(frames, start);
@@ -138,9 +139,8 @@ class Slider final : public ComponentWith<SliderProps> {
     ++*props().draws;
     const double unused = stillValue.value();
     (void)unused;
-    return AnimatedView(animatedStyle(*this, [this] {
-      return Style{transform(translateScale(offset.value(), 0, 1))};
-    }));
+    return AnimatedView(animatedStyle(
+        *this, [this] { return Style{transform(translateScale(offset.value(), 0, 1))}; }));
   }
   AnimatedValue offset;
   AnimatedValue stillValue;

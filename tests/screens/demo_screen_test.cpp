@@ -1,11 +1,12 @@
 // The demonstration screen natively: the live time, the sheet and its theme switch through
 // the shared store, and the square that springs back after a drag.
+#include "app/screens/demo/demo_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/core/palette.h"
-#include "app/screens/demo/demo_screen.h"
 #include "tests/ui/page_harness.h"
 
 namespace velmora {

@@ -1,12 +1,13 @@
 // A gesture area in a page: it follows a pointer that goes down inside it to the end,
 // wherever the pointer goes, asks the binding to capture it once a pan starts, and leaves
 // the presses of the views inside alone.
+#include "app/screens/gestures/gesture_area.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/screens/gestures/gesture_area.h"
 #include "app/ui/css_number.h"
 #include "app/ui/html.h"
 #include "app/ui/pressable.h"
@@ -17,9 +18,11 @@ namespace {
 
 using testing::PageHarness;
 
-GestureCombination loggingPan(std::vector<std::string>& log, bool enabled = true) {
+enum class PanState { enabled, disabled };
+
+GestureCombination loggingPan(std::vector<std::string>& log, PanState state = PanState::enabled) {
   return GestureFactory::Pan()
-      .enabled(enabled)
+      .enabled(state == PanState::enabled)
       .onStart([&log](const GestureEvent&) { log.push_back("start"); })
       .onUpdate([&log](const GestureEvent& event) {
         log.push_back(cssNumber(event.translationX) + "," + cssNumber(event.translationY));
@@ -37,7 +40,8 @@ TEST(GestureArea, FollowsItsPointerToTheEndAndCapturesItWhenAPanStarts) {
 
   page.pointer(inside, EventKind::pointerDown, 100, 100);
   EXPECT_EQ(page.pointer(inside, EventKind::pointerMove, 103, 100).pointerCaptureNode, 0u);
-  EXPECT_EQ(page.pointer(page.dom.findByText("outside"), EventKind::pointerMove, 110, 100).pointerCaptureNode,
+  EXPECT_EQ(page.pointer(page.dom.findByText("outside"), EventKind::pointerMove, 110, 100)
+                .pointerCaptureNode,
             area);
   page.pointer(area, EventKind::pointerMove, 90, 130);  // captured: the area is the target
   page.pointer(area, EventKind::pointerUp, 90, 130);
@@ -49,8 +53,8 @@ TEST(GestureArea, PressesInsideStillReachTheirControls) {
   std::vector<std::string> log;
   int presses = 0;
   PageHarness page;
-  page.mount(gestureArea(loggingPan(log),
-                         div(pressable({.surface = text("button"), .onPress = [&] { ++presses; }}))));
+  page.mount(gestureArea(
+      loggingPan(log), div(pressable({.surface = text("button"), .onPress = [&] { ++presses; }}))));
   page.click(page.dom.findByText("button"));
   EXPECT_EQ(presses, 1);
   EXPECT_TRUE(log.empty());
@@ -60,7 +64,7 @@ TEST(GestureArea, GesturesAreReadAnewOnEveryRedraw) {
   std::vector<std::string> log;
   PageHarness page;
   page.mount(gestureArea(loggingPan(log), div(text("inside"))));
-  page.runtime.mount(gestureArea(loggingPan(log, false), div(text("inside"))));
+  page.runtime.mount(gestureArea(loggingPan(log, PanState::disabled), div(text("inside"))));
   page.frame();
   const NodeId inside = page.dom.findByText("inside");
   page.pointer(inside, EventKind::pointerDown, 0, 0);

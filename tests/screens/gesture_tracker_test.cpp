@@ -1,11 +1,12 @@
 // The gesture state machine driven by synthetic pointer stories: each case is a list of
 // pointer steps and the callbacks (and pointer captures) they must produce, in order.
+#include "app/screens/gestures/gesture_tracker.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/screens/gestures/gesture_tracker.h"
 #include "app/ui/css_number.h"
 
 namespace velmora {
@@ -33,14 +34,17 @@ GestureCombination recorded(std::vector<std::string>& log, PanState pan = PanSta
           .onBegin(record("pan begin"))
           .onStart(record("pan start"))
           .onUpdate([&log](const GestureEvent& event) {
-            log.push_back("pan " + cssNumber(event.translationX) + "," + cssNumber(event.translationY));
+            log.push_back("pan " + cssNumber(event.translationX) + "," +
+                          cssNumber(event.translationY));
           })
           .onEnd(record("pan end"))
           .onFinalize(record("pan finalize")),
       GestureFactory::Pinch()
           .onBegin(record("pinch begin"))
           .onStart(record("pinch start"))
-          .onUpdate([&log](const GestureEvent& event) { log.push_back("pinch " + cssNumber(event.scale)); })
+          .onUpdate([&log](const GestureEvent& event) {
+            log.push_back("pinch " + cssNumber(event.scale));
+          })
           .onEnd(record("pinch end"))
           .onFinalize(record("pinch finalize")),
       GestureFactory::Tap().numberOfTaps(2).onEnd(record("double tap")),
@@ -81,28 +85,52 @@ TEST(GestureTracker, TapsAndPans) {
   };
   const std::vector<Case> cases{
       {"two still presses released 200 ms apart: one double tap",
-       {{Act::down, 1, 0, 0, 0}, {Act::up, 1, 0, 0, 100}, {Act::down, 1, 0, 0, 200}, {Act::up, 1, 0, 0, 300}},
+       {{Act::down, 1, 0, 0, 0},
+        {Act::up, 1, 0, 0, 100},
+        {Act::down, 1, 0, 0, 200},
+        {Act::up, 1, 0, 0, 300}},
        {"double tap"}},
       {"presses that move 6 px are still taps",
-       {{Act::down, 1, 0, 0, 0}, {Act::move, 1, 6, 0, 0}, {Act::up, 1, 6, 0, 100},
-        {Act::down, 1, 0, 0, 200}, {Act::move, 1, 0, 6, 0}, {Act::up, 1, 0, 6, 300}},
+       {{Act::down, 1, 0, 0, 0},
+        {Act::move, 1, 6, 0, 0},
+        {Act::up, 1, 6, 0, 100},
+        {Act::down, 1, 0, 0, 200},
+        {Act::move, 1, 0, 6, 0},
+        {Act::up, 1, 0, 6, 300}},
        {"double tap"}},
       {"a press held 250 ms is no tap",
-       {{Act::down, 1, 0, 0, 0}, {Act::up, 1, 0, 0, 250}, {Act::down, 1, 0, 0, 300}, {Act::up, 1, 0, 0, 400}},
+       {{Act::down, 1, 0, 0, 0},
+        {Act::up, 1, 0, 0, 250},
+        {Act::down, 1, 0, 0, 300},
+        {Act::up, 1, 0, 0, 400}},
        {}},
       {"releases 300 ms apart start the count afresh",
-       {{Act::down, 1, 0, 0, 0}, {Act::up, 1, 0, 0, 100}, {Act::down, 1, 0, 0, 350}, {Act::up, 1, 0, 0, 400}},
+       {{Act::down, 1, 0, 0, 0},
+        {Act::up, 1, 0, 0, 100},
+        {Act::down, 1, 0, 0, 350},
+        {Act::up, 1, 0, 0, 400}},
        {}},
       {"a fast triple tap fires the double tap once, on the second tap",
-       {{Act::down, 1, 0, 0, 0}, {Act::up, 1, 0, 0, 50}, {Act::down, 1, 0, 0, 100}, {Act::up, 1, 0, 0, 150},
-        {Act::down, 1, 0, 0, 200}, {Act::up, 1, 0, 0, 250}},
+       {{Act::down, 1, 0, 0, 0},
+        {Act::up, 1, 0, 0, 50},
+        {Act::down, 1, 0, 0, 100},
+        {Act::up, 1, 0, 0, 150},
+        {Act::down, 1, 0, 0, 200},
+        {Act::up, 1, 0, 0, 250}},
        {"double tap"}},
       {"7 px starts the pan, and that move already carries the full translation",
-       {{Act::down, 1, 10, 10, 0}, {Act::move, 1, 17, 10, 10}, {Act::move, 1, 30, 5, 20}, {Act::up, 1, 30, 5, 30}},
+       {{Act::down, 1, 10, 10, 0},
+        {Act::move, 1, 17, 10, 10},
+        {Act::move, 1, 30, 5, 20},
+        {Act::up, 1, 30, 5, 30}},
        {"pan begin", "pan start", "pan 7,0", "capture 1", "pan 20,-5", "pan end", "pan finalize"}},
       {"a pan that comes back to its press point is no tap",
-       {{Act::down, 1, 0, 0, 0}, {Act::move, 1, 9, 0, 10}, {Act::move, 1, 0, 0, 20}, {Act::up, 1, 0, 0, 30},
-        {Act::down, 1, 0, 0, 40}, {Act::up, 1, 0, 0, 50}},
+       {{Act::down, 1, 0, 0, 0},
+        {Act::move, 1, 9, 0, 10},
+        {Act::move, 1, 0, 0, 20},
+        {Act::up, 1, 0, 0, 30},
+        {Act::down, 1, 0, 0, 40},
+        {Act::up, 1, 0, 0, 50}},
        {"pan begin", "pan start", "pan 9,0", "capture 1", "pan 0,0", "pan end", "pan finalize"}},
   };
   for (const Case& test : cases) EXPECT_EQ(run(test.steps), test.expected) << test.story;
@@ -119,12 +147,18 @@ TEST(GestureTracker, Pinches) {
        {{Act::down, 1, 5, 5, 0}, {Act::down, 2, 5, 5, 0}, {Act::move, 2, 8, 9, 0}},
        {"pinch begin", "pinch start", "pinch 5"}},
       {"a third pointer changes nothing until a move, and the scale stays on the first two",
-       {{Act::down, 1, 0, 0, 0}, {Act::down, 2, 10, 0, 0}, {Act::down, 3, 50, 50, 0},
-        {Act::move, 3, 60, 60, 0}, {Act::move, 2, 20, 0, 0}},
+       {{Act::down, 1, 0, 0, 0},
+        {Act::down, 2, 10, 0, 0},
+        {Act::down, 3, 50, 50, 0},
+        {Act::move, 3, 60, 60, 0},
+        {Act::move, 2, 20, 0, 0}},
        {"pinch begin", "pinch start", "pinch 1", "pinch 2"}},
       {"after a pinch the remaining pointer pans at once, from the first press point",
-       {{Act::down, 1, 0, 0, 0}, {Act::down, 2, 10, 0, 0}, {Act::up, 1, 0, 0, 500},
-        {Act::move, 2, 12, 3, 0}, {Act::up, 2, 12, 3, 600}},
+       {{Act::down, 1, 0, 0, 0},
+        {Act::down, 2, 10, 0, 0},
+        {Act::up, 1, 0, 0, 500},
+        {Act::move, 2, 12, 3, 0},
+        {Act::up, 2, 12, 3, 600}},
        {"pinch begin", "pinch start", "pinch end", "pinch finalize", "pan 12,3", "pan end",
         "pan finalize"}},
   };
@@ -147,7 +181,9 @@ TEST(GestureTracker, IgnoredPointers) {
   // Moves and releases of pointers that did not go down in the area change nothing; a
   // release of such a pointer does not end the pan under way.
   EXPECT_EQ(run({{Act::move, 9, 50, 50, 0}, {Act::up, 9, 50, 50, 10}}), Log{});
-  EXPECT_EQ(run({{Act::down, 1, 0, 0, 0}, {Act::move, 1, 10, 0, 0}, {Act::up, 9, 0, 0, 0},
+  EXPECT_EQ(run({{Act::down, 1, 0, 0, 0},
+                 {Act::move, 1, 10, 0, 0},
+                 {Act::up, 9, 0, 0, 0},
                  {Act::move, 1, 20, 0, 0}}),
             (Log{"pan begin", "pan start", "pan 10,0", "capture 1", "pan 20,0"}));
   // A combination without a pan never pans nor captures.
@@ -160,7 +196,8 @@ TEST(GestureTracker, IgnoredPointers) {
 }
 
 TEST(GestureFactory, CombinationsAreFlatAndSkipEmptyArguments) {
-  const GestureCombination inner = GestureFactory::Race(GestureFactory::Pinch(), GestureFactory::Tap());
+  const GestureCombination inner =
+      GestureFactory::Race(GestureFactory::Pinch(), GestureFactory::Tap());
   const GestureCombination outer =
       GestureFactory::Exclusive(GestureFactory::Pan(), std::optional<GestureSpec>{}, inner);
   ASSERT_EQ(outer.list.size(), 3u);

@@ -1,10 +1,11 @@
 // The sheet frame: it fades in and out over 300 ms, draws its card only while shown, and
 // closes on a backdrop tap or on Escape released while it is the topmost sheet.
+#include "app/screens/controls/modal_sheet.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "app/screens/controls/modal_sheet.h"
 #include "app/ui/html.h"
 #include "tests/ui/page_harness.h"
 
@@ -13,7 +14,8 @@ namespace {
 
 using testing::PageHarness;
 
-View sheet(bool visible, const std::string& title, int& closes, double backdrop = SHEET_BACKDROP_OPACITY) {
+View sheet(bool visible, const std::string& title, int& closes,
+           double backdrop = SHEET_BACKDROP_OPACITY) {
   return modalSheet({.visible = visible,
                      .onClose = [&closes] { ++closes; },
                      .content = [title] { return text(title); },

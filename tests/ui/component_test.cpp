@@ -1,11 +1,12 @@
 // Components: local state that lives exactly as long as the component is shown, redraws
 // of one component alone, lifecycle hooks, and the tick going idle when the last dial goes.
+#include "app/ui/component.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/ui/component.h"
 #include "app/ui/html.h"
 #include "tests/ui/page_harness.h"
 

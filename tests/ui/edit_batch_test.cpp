@@ -1,12 +1,13 @@
 // The batch the page's JavaScript applies: its exact words, names defined once for the
 // life of the encoder, and a decoder that refuses malformed batches.
+#include "app/ui/edit_batch.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "app/ui/dom_model.h"
-#include "app/ui/edit_batch.h"
 #include "app/ui/edit_recorder.h"
 
 namespace velmora {
@@ -22,13 +23,15 @@ TEST(EditBatch, WordsAndBytesOfABatch) {
   batch.setAttribute(2, "r", "4");
   batch.createText(3, "Hé");
   batch.appendChild(1, 2);
-  EXPECT_EQ(words(batch), (std::vector<std::uint32_t>{
-                              1, 0, 0, 6,      // DEFINE_NAME 0 = bytes 0…5 "circle"
-                              2, 2, 0, 1,      // CREATE_ELEMENT node 2, name 0, SVG
-                              1, 1, 6, 1,      // DEFINE_NAME 1 = "r"
-                              4, 2, 1, 7, 1,   // SET_ATTRIBUTE node 2, name 1, "4"
-                              3, 3, 8, 3,      // CREATE_TEXT node 3, "Hé" (3 bytes of UTF-8)
-                              9, 1, 2}));      // APPEND_CHILD parent 1, child 2
+  const std::vector<std::uint32_t> first{
+      1, 0, 0, 6,     // DEFINE_NAME 0 = bytes 0…5 "circle"
+      2, 2, 0, 1,     // CREATE_ELEMENT node 2, name 0, SVG
+      1, 1, 6, 1,     // DEFINE_NAME 1 = "r"
+      4, 2, 1, 7, 1,  // SET_ATTRIBUTE node 2, name 1, "4"
+      3, 3, 8, 3,     // CREATE_TEXT node 3, "Hé" (3 bytes of UTF-8)
+      9, 1, 2,        // APPEND_CHILD parent 1, child 2
+  };
+  EXPECT_EQ(words(batch), first);
   EXPECT_EQ(batch.bytes(), "circler4Hé");
 
   batch.clear();
@@ -36,11 +39,13 @@ TEST(EditBatch, WordsAndBytesOfABatch) {
   batch.setHandlers(2, eventBit(EventKind::pointerDown) | eventBit(EventKind::keyUp));
   batch.insertBefore(1, 3, 2);
   batch.remove(3);
-  EXPECT_EQ(words(batch), (std::vector<std::uint32_t>{
-                              4, 2, 1, 0, 1,  // the name "r" is still 1
-                              12, 2, 0b100001,
-                              10, 1, 3, 2,
-                              11, 3}));
+  const std::vector<std::uint32_t> second{
+      4, 2, 1, 0, 1,     // SET_ATTRIBUTE: the name "r" is still 1
+      12, 2, 0b100001,   // SET_HANDLERS: pointerdown and keyup
+      10, 1, 3, 2,       // INSERT_BEFORE parent 1, child 3, before 2
+      11, 3,             // REMOVE node 3
+  };
+  EXPECT_EQ(words(batch), second);
 }
 
 TEST(EditBatch, TheDecoderReplaysWhatTheEncoderWrote) {

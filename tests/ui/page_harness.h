@@ -112,7 +112,8 @@ class PageHarness {
   DispatchResult dispatch(NodeId target, EventKind kind, EventData data = {}) {
     return runtime.dispatchEvent(target, kind, data);
   }
-  DispatchResult pointer(NodeId target, EventKind kind, double x, double y, std::int32_t pointerId = 1) {
+  DispatchResult pointer(NodeId target, EventKind kind, double x, double y,
+                         std::int32_t pointerId = 1) {
     EventData data;
     data.x = x;
     data.y = y;

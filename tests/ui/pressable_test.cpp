@@ -1,12 +1,13 @@
 // Pressable controls: they act on release, a long press fires after its delay and takes
 // the release's place, moving away cancels the long press, and a held control dims.
+#include "app/ui/pressable.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/ui/html.h"
-#include "app/ui/pressable.h"
 #include "tests/ui/page_harness.h"
 
 namespace velmora {
@@ -91,7 +92,8 @@ TEST(Pressable, TheInnermostControlTakesThePress) {
   Presses outer;
   Presses inner;
   PageHarness page;
-  page.mount(pressable({.surface = div(button(inner, "inner")), .onPress = [&outer] { ++outer.press; }}));
+  page.mount(
+      pressable({.surface = div(button(inner, "inner")), .onPress = [&outer] { ++outer.press; }}));
   page.click(page.dom.findByText("inner"));
   EXPECT_EQ(inner.press, 1);
   EXPECT_EQ(outer.press, 0);

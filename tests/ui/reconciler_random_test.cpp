@@ -1,7 +1,7 @@
 // Random runs of trees from a seeded generator, each a variant of the one before: drawing
-// them in turn must leave exactly the latest in the DOM model, with no nonsensical edit, no node left
-// over, and the same result when the edits travel through the page's batch encoding. The
-// trees hold components too, some drawing nothing, so that nodes appear between siblings.
+// them in turn must leave exactly the latest in the DOM model, with no nonsensical edit, no node
+// left over, and the same result when the edits travel through the page's batch encoding. The trees
+// hold components too, some drawing nothing, so that nodes appear between siblings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -158,7 +158,8 @@ void writeMarkup(const View& view, std::string& out) {
   }
   if (!element->style.empty()) {
     out += " style=\"";
-    for (const Attribute& property : element->style) out += property.name + ':' + property.value + ';';
+    for (const Attribute& property : element->style)
+      out += property.name + ':' + property.value + ';';
     out += '"';
   }
   if (element->handlerMask() != 0) out += " on=\"" + eventMaskText(element->handlerMask()) + '"';
@@ -269,7 +270,8 @@ TEST(ReconcilerRandom, ShuffledKeyedChildrenAreOnlyMoved) {
   for (std::uint32_t seed = 1; seed <= 100; ++seed) {
     Random random(seed);
     std::vector<std::string> keys;
-    for (int index = 0; index < 12; ++index) keys.push_back(keyName(static_cast<std::size_t>(index)));
+    for (int index = 0; index < 12; ++index)
+      keys.push_back(keyName(static_cast<std::size_t>(index)));
     const auto build = [](const std::vector<std::string>& order) {
       std::vector<View> children;
       for (const std::string& name : order) children.push_back(div(key(name), text(name)));

@@ -42,7 +42,9 @@ TEST(Reconciler, FirstFrameBuildsTheTreeDetachedAndInsertsItOnce) {
 
 TEST(Reconciler, AnUnchangedTreeWritesNoEdits) {
   PageHarness page;
-  const auto build = [] { return div(gap(8), row(text("a"), text("b")), svg::svg(svg::circle(attr("r", 4)))); };
+  const auto build = [] {
+    return div(gap(8), row(text("a"), text("b")), svg::svg(svg::circle(attr("r", 4))));
+  };
   page.mount(build());
   page.runtime.mount(build());  // equal, but every node new
   page.frame();

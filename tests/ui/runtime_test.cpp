@@ -13,10 +13,12 @@ namespace {
 
 using testing::PageHarness;
 
-EventHandler logTo(std::vector<std::string>& log, std::string name, bool stop = false) {
-  return [&log, name, stop](Event& event) {
+enum class Then { goOn, stop };
+
+EventHandler logTo(std::vector<std::string>& log, std::string name, Then then = Then::goOn) {
+  return [&log, name, then](Event& event) {
     log.push_back(name);
-    if (stop) event.stopPropagation();
+    if (then == Then::stop) event.stopPropagation();
   };
 }
 
@@ -26,7 +28,8 @@ TEST(RuntimeDispatch, EventsClimbFromTheTargetToTheContainerAndThenTheWindow) {
   page.mount(div(onPointerDown(logTo(log, "outer")),
                  div(onPointerUp(logTo(log, "middle (other kind)")),
                      text("inner", onPointerDown(logTo(log, "inner"))))));
-  const Subscription window = page.runtime.listenWindow(EventKind::pointerDown, logTo(log, "window"));
+  const Subscription window =
+      page.runtime.listenWindow(EventKind::pointerDown, logTo(log, "window"));
   page.pointer(page.dom.findByText("inner"), EventKind::pointerDown, 1, 1);
   EXPECT_EQ(log, (std::vector<std::string>{"inner", "outer", "window"}));
 }
@@ -34,22 +37,24 @@ TEST(RuntimeDispatch, EventsClimbFromTheTargetToTheContainerAndThenTheWindow) {
 TEST(RuntimeDispatch, StoppingAnEventEndsItsWay) {
   // Each case: which handler stops, and who hears the event.
   struct Case {
-    bool innerStops;
-    bool lateWindowStops;
+    Then inner;
+    Then lateWindow;
     std::vector<std::string> heard;
   };
   const std::vector<Case> cases{
-      {false, false, {"inner", "outer", "late window", "early window"}},
-      {true, false, {"inner"}},
-      {false, true, {"inner", "outer", "late window"}},
+      {Then::goOn, Then::goOn, {"inner", "outer", "late window", "early window"}},
+      {Then::stop, Then::goOn, {"inner"}},
+      {Then::goOn, Then::stop, {"inner", "outer", "late window"}},
   };
   for (const Case& expected : cases) {
     std::vector<std::string> log;
     PageHarness page;
-    page.mount(div(onKeyUp(logTo(log, "outer")), text("x", onKeyUp(logTo(log, "inner", expected.innerStops)))));
-    const Subscription early = page.runtime.listenWindow(EventKind::keyUp, logTo(log, "early window"));
+    page.mount(
+        div(onKeyUp(logTo(log, "outer")), text("x", onKeyUp(logTo(log, "inner", expected.inner)))));
+    const Subscription early =
+        page.runtime.listenWindow(EventKind::keyUp, logTo(log, "early window"));
     const Subscription late =
-        page.runtime.listenWindow(EventKind::keyUp, logTo(log, "late window", expected.lateWindowStops));
+        page.runtime.listenWindow(EventKind::keyUp, logTo(log, "late window", expected.lateWindow));
     page.keyUp(page.dom.findByText("x"), "Escape");
     EXPECT_EQ(log, expected.heard);
   }
@@ -74,7 +79,8 @@ TEST(RuntimeDispatch, TheResultCarriesTheCaptureAndThePreventedDefault) {
                    event.preventDefault();
                  }),
                  text("inside")));
-  const DispatchResult result = page.pointer(page.dom.findByText("inside"), EventKind::pointerMove, 3, 4);
+  const DispatchResult result =
+      page.pointer(page.dom.findByText("inside"), EventKind::pointerMove, 3, 4);
   EXPECT_TRUE(result.defaultPrevented);
   EXPECT_EQ(result.pointerCaptureNode, 2u);  // the div whose handler asked
   EXPECT_EQ(page.pointer(WINDOW_NODE, EventKind::pointerMove, 3, 4).pointerCaptureNode, 0u);

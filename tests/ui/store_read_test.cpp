@@ -56,7 +56,8 @@ TEST(StoreRead, AViewRedrawsOnlyWhenAFieldItReadChangesIdentity) {
       {"a field nobody reads", [](SharedState& state) { ++state.unread; }, 1},
       {"the same theme again", [](SharedState& state) { state.theme = "volcanic"; }, 1},
       {"another theme", [](SharedState& state) { state.theme = "ivory"; }, 2},
-      {"an equal list, replaced", [](SharedState& state) { state.reminders = std::vector<int>{}; }, 3},
+      {"an equal list, replaced", [](SharedState& state) { state.reminders = std::vector<int>{}; },
+       3},
       {"the list kept", [](SharedState& state) { state.unread = 5; }, 3},
   };
   for (const Step& step : steps) {

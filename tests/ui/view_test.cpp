@@ -13,9 +13,16 @@ namespace {
 
 TEST(CssNumber, WritesPlainShortNumbers) {
   const std::vector<std::pair<double, const char*>> cases{
-      {0, "0"},          {12, "12"},        {0.5, "0.5"},        {-2.25, "-2.25"},
-      {1.23456, "1.235"}, {-0.0004, "0"},   {0.05, "0.05"},      {1e300, "1000000000000"},
-      {std::numeric_limits<double>::quiet_NaN(), "0"},           {-std::numeric_limits<double>::infinity(), "0"},
+      {0, "0"},
+      {12, "12"},
+      {0.5, "0.5"},
+      {-2.25, "-2.25"},
+      {1.23456, "1.235"},
+      {-0.0004, "0"},
+      {0.05, "0.05"},
+      {1e300, "1000000000000"},
+      {std::numeric_limits<double>::quiet_NaN(), "0"},
+      {-std::numeric_limits<double>::infinity(), "0"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(cssNumber(value), text) << value;
   EXPECT_EQ(px(12.5), "12.5px");
@@ -41,8 +48,9 @@ TEST(ViewParts, HelpersWriteTheLayoutAsCss) {
 
 TEST(ViewParts, TwoHandlersOfOneKindBothRunInOrder) {
   std::string heard;
-  const View view = div(onPointerDown([&](Event&) { heard += "a"; }))
-                        .with(onPointerDown([&](Event&) { heard += "b"; }));
+  const View view = div(onPointerDown([&](Event&) {
+                      heard += "a";
+                    })).with(onPointerDown([&](Event&) { heard += "b"; }));
   EventData data;
   Event event(EventKind::pointerDown, data, 2);
   (*view.element()->handlerFor(EventKind::pointerDown))(event);

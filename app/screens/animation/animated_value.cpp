@@ -20,7 +20,8 @@ double easeOutCubic(double progress) {
   return 1 - remaining * remaining * remaining;
 }
 
-AnimatedValue::AnimatedValue(FrameSource& frames, double initial) : frames_(frames), value_(initial) {}
+AnimatedValue::AnimatedValue(FrameSource& frames, double initial)
+    : frames_(frames), value_(initial) {}
 
 AnimatedValue::~AnimatedValue() { frames_.cancelFrame(frame_); }
 
@@ -58,7 +59,9 @@ void AnimatedValue::step(double frameTimeMs) {
   // No duration ends on the first frame; a frame that started before the request counts as
   // its start.
   const double progress =
-      durationMs_ <= 0 ? 1 : std::clamp((frameTimeMs - startMs_) / std::max(1.0, durationMs_), 0.0, 1.0);
+      durationMs_ <= 0
+          ? 1
+          : std::clamp((frameTimeMs - startMs_) / std::max(1.0, durationMs_), 0.0, 1.0);
   value_ = from_ + (to_ - from_) * easeOutCubic(progress);
   const std::uint64_t writes = writes_;
   notify();

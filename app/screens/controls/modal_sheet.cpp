@@ -55,9 +55,9 @@ View ModalSheet::render() {
 
   const View card = div(background(props().cardBackground), border(1, props().cardBorder),
                         props().cardStyle, props().content());
-  const View backdrop =
-      div(position("fixed"), inset(0), zIndex(MODAL_LAYER), background(blackAt(props().backdropOpacity)),
-          alignItems("center"), justifyContent("center"), padding(0, props().sidePadding), layer, card);
+  const View backdrop = div(position("fixed"), inset(0), zIndex(MODAL_LAYER),
+                            background(blackAt(props().backdropOpacity)), alignItems("center"),
+                            justifyContent("center"), padding(0, props().sidePadding), layer, card);
   // A closing sheet lets the pointer through to what it uncovers.
   return pressable({.surface = props().visible ? backdrop : backdrop.with(pointerEvents("none")),
                     .onPress = props().onClose,

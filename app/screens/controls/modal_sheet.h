@@ -26,7 +26,7 @@ struct ModalSheetProps {
   std::string cardBorder{};      // the palette's line
   Style cardStyle{};             // the card's size, radius and padding
   double backdropOpacity = SHEET_BACKDROP_OPACITY;
-  double sidePadding = 20;       // between the window's sides and the card
+  double sidePadding = 20;  // between the window's sides and the card
 };
 
 class ModalSheet final : public ComponentWith<ModalSheetProps> {

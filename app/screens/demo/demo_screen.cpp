@@ -26,7 +26,8 @@ constexpr double SQUARE_SIZE = 120;
 std::string nextTheme(const std::string& themeKey) {
   const auto current = std::find_if(THEMES.begin(), THEMES.end(),
                                     [&](const ThemeInfo& theme) { return theme.key == themeKey; });
-  const auto next = current == THEMES.end() || current + 1 == THEMES.end() ? THEMES.begin() : current + 1;
+  const auto next =
+      current == THEMES.end() || current + 1 == THEMES.end() ? THEMES.begin() : current + 1;
   return std::string(next->key);
 }
 
@@ -70,7 +71,10 @@ struct SquareProps {
 class DraggableSquare final : public ComponentWith<SquareProps> {
  public:
   DraggableSquare(Runtime& runtime, SquareProps props)
-      : ComponentWith(runtime, std::move(props)), panX_(runtime, 0), panY_(runtime, 0), zoom_(runtime, 1) {}
+      : ComponentWith(runtime, std::move(props)),
+        panX_(runtime, 0),
+        panY_(runtime, 0),
+        zoom_(runtime, 1) {}
 
   View render() override {
     const GestureCombination gestures = GestureFactory::Simultaneous(
@@ -117,37 +121,37 @@ class DemoScreen final : public ComponentWith<DemoProps> {
     DemoStore& store = *props().store;
     const Palette& tc = paletteFor(read(store, &DemoState::themeKey));
     const int openings = read(store, &DemoState::sheetOpenings);
-    return column(
-        flex(1), height("100%"), background(tc.bg), alignItems("center"), justifyContent("center"),
-        gap(28),
-        component<DemoClock>({props().localTime, tc.ink}),
-        button("Open the sheet", tc,
-               [this, &store] {
-                 sheetOpen_ = true;
-                 store.update([](DemoState& state) { ++state.sheetOpenings; });
-                 redraw();
-               }),
-        text("Opened " + std::to_string(openings) + (openings == 1 ? " time" : " times"),
-             color(tc.inkDim), fontSize(13)),
-        component<DraggableSquare>({tc.gold}),
-        modalSheet({.visible = sheetOpen_,
-                    .onClose = [this] { close(); },
-                    .content = [this, &store, &tc] { return sheetContent(store, tc); },
-                    .cardBackground = tc.bg2,
-                    .cardBorder = tc.line,
-                    .cardStyle = {width("88%"), maxWidth(420), radius(20), padding(24), gap(16),
-                                  alignItems("center")}}));
+    return column(flex(1), height("100%"), background(tc.bg), alignItems("center"),
+                  justifyContent("center"), gap(28),
+                  component<DemoClock>({props().localTime, tc.ink}),
+                  button("Open the sheet", tc,
+                         [this, &store] {
+                           sheetOpen_ = true;
+                           store.update([](DemoState& state) { ++state.sheetOpenings; });
+                           redraw();
+                         }),
+                  text("Opened " + std::to_string(openings) + (openings == 1 ? " time" : " times"),
+                       color(tc.inkDim), fontSize(13)),
+                  component<DraggableSquare>({tc.gold}),
+                  modalSheet({.visible = sheetOpen_,
+                              .onClose = [this] { close(); },
+                              .content = [this, &store, &tc] { return sheetContent(store, tc); },
+                              .cardBackground = tc.bg2,
+                              .cardBorder = tc.line,
+                              .cardStyle = {width("88%"), maxWidth(420), radius(20), padding(24),
+                                            gap(16), alignItems("center")}}));
   }
 
  private:
   View sheetContent(DemoStore& store, const Palette& tc) {
-    return div(gap(16), alignItems("center"),
-               text("A sheet", color(tc.ink), fontSize(19), fontWeight(700)),
-               button("Next theme", tc,
-                      [&store] {
-                        store.update([](DemoState& state) { state.themeKey = nextTheme(state.themeKey); });
-                      }),
-               button("Close", tc, [this] { close(); }));
+    return div(
+        gap(16), alignItems("center"),
+        text("A sheet", color(tc.ink), fontSize(19), fontWeight(700)),
+        button("Next theme", tc,
+               [&store] {
+                 store.update([](DemoState& state) { state.themeKey = nextTheme(state.themeKey); });
+               }),
+        button("Close", tc, [this] { close(); }));
   }
   void close() {
     sheetOpen_ = false;

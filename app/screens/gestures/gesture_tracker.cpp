@@ -11,8 +11,8 @@ double distance(PointerPosition first, PointerPosition second) {
 }
 
 // Calls one callback of every enabled gesture of `kind` that has it.
-void notify(const GestureCombination& gestures, GestureKind kind, GestureCallback GestureConfig::*callback,
-            const GestureEvent& event) {
+void notify(const GestureCombination& gestures, GestureKind kind,
+            GestureCallback GestureConfig::*callback, const GestureEvent& event) {
   for (const GestureSpec& gesture : gestures.list) {
     const GestureConfig& config = gesture.cfg;
     if (config.kind == kind && config.enabled && config.*callback) (config.*callback)(event);

@@ -32,7 +32,8 @@ class GestureTracker {
 
   void pointerDown(const GestureCombination& gestures, std::int32_t pointerId, PointerPosition at,
                    double nowMs);
-  Capture pointerMove(const GestureCombination& gestures, std::int32_t pointerId, PointerPosition at);
+  Capture pointerMove(const GestureCombination& gestures, std::int32_t pointerId,
+                      PointerPosition at);
   // A release and a cancel are handled alike.
   void pointerUp(const GestureCombination& gestures, std::int32_t pointerId, double nowMs);
 
