@@ -25,6 +25,7 @@ var velmoraBrowser = (() => {
 
   function forget(node) {
     if (node.velmoraId !== undefined) nodes[node.velmoraId] = undefined;
+    if (layoutObserver && node.nodeType === Node.ELEMENT_NODE) layoutObserver.unobserve(node);
     for (let child = node.firstChild; child; child = child.nextSibling) forget(child);
   }
 

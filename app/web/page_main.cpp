@@ -96,6 +96,9 @@ int main() {
   page = new velmora::web::Page;
   velmora::web::attachRoot(velmora::BASE_STYLESHEET.data(),
                            static_cast<int>(velmora::BASE_STYLESHEET.size()));
-  page->runtime.mount(velmora::demoScreen(page->store, page->localTime));
+  if (auto theme = velmora::storageGet(page->storage, velmora::DEMO_THEME_KEY)) {
+    page->store.update([&](velmora::DemoState& state) { state.themeKey = std::move(*theme); });
+  }
+  page->runtime.mount(velmora::demoScreen(page->store, page->localTime, page->storage));
   return 0;
 }

@@ -1,5 +1,6 @@
-// The demonstration screen natively: the live time, the sheet and its theme switch through
-// the shared store, and the square that springs back after a drag.
+// The demonstration screen natively: the live time, the sheets and the theme switch through
+// the shared store and storage, the long press, and the square that springs back after a
+// drag and counts double taps.
 #include "app/screens/demo/demo_screen.h"
 
 #include <gtest/gtest.h>
@@ -30,11 +31,19 @@ constexpr std::int64_t NOON_MS = 1'767'268'800'000;  // 2026-01-01 12:00:00.000 
 
 class DemoScreenTest : public ::testing::Test {
  protected:
-  DemoScreenTest() { page.mount(demoScreen(store, utc)); }
+  DemoScreenTest() { page.mount(demoScreen(store, utc, storage)); }
   NodeId root() const { return page.dom.childrenOf(ROOT_CONTAINER_NODE).front(); }
+  // The square is the one element that takes over touch gestures.
+  NodeId square() const {
+    for (NodeId node : page.dom.findByTag("div")) {
+      if (page.dom.styleOf(node, "touch-action") == "none") return node;
+    }
+    return 0;
+  }
 
   UtcTime utc;
   DemoStore store;
+  MemoryStorage storage;
   testing::PageHarness page{NOON_MS + 400};
 };
 
@@ -58,14 +67,54 @@ TEST_F(DemoScreenTest, TheSheetOpensAndSwitchesTheThemeThroughTheStore) {
   page.frame();
   EXPECT_EQ(store.state().themeKey, "deepspace");
   EXPECT_EQ(page.dom.styleOf(root(), "background"), paletteFor("deepspace").bg);
+  EXPECT_EQ(storage.getItem(DEMO_THEME_KEY), "deepspace");
 
   page.keyUp(WINDOW_NODE, "Escape");
   page.frames(320);
   EXPECT_EQ(page.dom.findByText("A sheet"), 0u);
 }
 
+TEST_F(DemoScreenTest, EscapeClosesOnlyTheTopmostSheet) {
+  page.click(page.dom.findByText("Open the sheet"));
+  page.frame();
+  page.click(page.dom.findByText("Open another sheet"));
+  page.frame();
+  EXPECT_NE(page.dom.findByText("Another sheet"), 0u);
+
+  page.keyUp(WINDOW_NODE, "Escape");
+  page.frames(320);
+  EXPECT_EQ(page.dom.findByText("Another sheet"), 0u);
+  EXPECT_NE(page.dom.findByText("A sheet"), 0u);
+
+  page.keyUp(WINDOW_NODE, "Escape");
+  page.frames(320);
+  EXPECT_EQ(page.dom.findByText("A sheet"), 0u);
+}
+
+TEST_F(DemoScreenTest, ALongPressIsCountedAndOpensNoSheet) {
+  const NodeId button = page.dom.findByText("Open the sheet");
+  page.pointer(button, EventKind::pointerDown, 10, 10);
+  page.frames(600);
+  page.pointer(button, EventKind::pointerUp, 10, 10);
+  page.frame();
+  EXPECT_EQ(store.state().longPresses, 1);
+  EXPECT_NE(page.dom.findByText("Long presses: 1"), 0u);
+  EXPECT_EQ(store.state().sheetOpenings, 0);
+}
+
+TEST_F(DemoScreenTest, ADoubleTapOnTheSquareIsCounted) {
+  for (int tap = 0; tap < 2; ++tap) {
+    page.pointer(square(), EventKind::pointerDown, 100, 100);
+    page.frames(50);
+    page.pointer(square(), EventKind::pointerUp, 100, 100);
+    page.frames(50);
+  }
+  EXPECT_EQ(store.state().doubleTaps, 1);
+  EXPECT_NE(page.dom.findByText("Double taps: 1"), 0u);
+}
+
 TEST_F(DemoScreenTest, TheSquareFollowsADragAndSpringsBack) {
-  const NodeId square = page.dom.findByTag("div").back();
+  const NodeId square = this->square();
   page.pointer(square, EventKind::pointerDown, 100, 100);
   page.pointer(square, EventKind::pointerMove, 140, 90);
   page.frame();

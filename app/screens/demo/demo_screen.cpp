@@ -1,6 +1,7 @@
 #include "app/screens/demo/demo_screen.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 #include "app/core/listener.h"
@@ -31,10 +32,16 @@ std::string nextTheme(const std::string& themeKey) {
   return std::string(next->key);
 }
 
-View button(const std::string& label, const Palette& tc, std::function<void()> onPress) {
+View button(const std::string& label, const Palette& tc, std::function<void()> onPress,
+            std::function<void()> onLongPress = {}) {
   return pressable({.surface = div(padding(10, 20), radius(12), background(tc.gold),
                                    text(label, color(tc.bg), fontSize(16), fontWeight(600))),
-                    .onPress = std::move(onPress)});
+                    .onPress = std::move(onPress),
+                    .onLongPress = std::move(onLongPress)});
+}
+
+View counter(const std::string& label, int count, const Palette& tc) {
+  return text(label + ": " + std::to_string(count), color(tc.inkDim), fontSize(13));
 }
 
 // The local time, redrawn on every tick while it is shown.
@@ -63,9 +70,11 @@ class DemoClock final : public ComponentWith<ClockProps> {
   Subscription tick_;
 };
 
-// A square to drag and pinch; let go, it eases back to its place and size.
+// A square to drag and pinch; let go, it eases back to its place and size. Double taps on
+// it are counted in the store.
 struct SquareProps {
   std::string fill;
+  DemoStore* store = nullptr;
   friend bool operator==(const SquareProps&, const SquareProps&) = default;
 };
 class DraggableSquare final : public ComponentWith<SquareProps> {
@@ -88,7 +97,10 @@ class DraggableSquare final : public ComponentWith<SquareProps> {
             .onUpdate([this](const GestureEvent& event) {
               zoom_.setValue(std::clamp(event.scale, SMALLEST_SCALE, LARGEST_SCALE));
             })
-            .onEnd([this](const GestureEvent&) { springBack(); }));
+            .onEnd([this](const GestureEvent&) { springBack(); }),
+        GestureFactory::Tap().numberOfTaps(2).onEnd([this](const GestureEvent&) {
+          props().store->update([](DemoState& state) { ++state.doubleTaps; });
+        }));
     const Style placed = animatedStyle(*this, [this] {
       return Style{transform(translateScale(panX_.value(), panY_.value(), zoom_.value()))};
     });
@@ -111,6 +123,7 @@ class DraggableSquare final : public ComponentWith<SquareProps> {
 struct DemoProps {
   DemoStore* store = nullptr;
   const LocalTime* localTime = nullptr;
+  StorageBackend* storage = nullptr;
   friend bool operator==(const DemoProps&, const DemoProps&) = default;
 };
 class DemoScreen final : public ComponentWith<DemoProps> {
@@ -121,50 +134,77 @@ class DemoScreen final : public ComponentWith<DemoProps> {
     DemoStore& store = *props().store;
     const Palette& tc = paletteFor(read(store, &DemoState::themeKey));
     const int openings = read(store, &DemoState::sheetOpenings);
-    return column(flex(1), height("100%"), background(tc.bg), alignItems("center"),
-                  justifyContent("center"), gap(28),
-                  component<DemoClock>({props().localTime, tc.ink}),
-                  button("Open the sheet", tc,
-                         [this, &store] {
-                           sheetOpen_ = true;
-                           store.update([](DemoState& state) { ++state.sheetOpenings; });
-                           redraw();
-                         }),
-                  text("Opened " + std::to_string(openings) + (openings == 1 ? " time" : " times"),
-                       color(tc.inkDim), fontSize(13)),
-                  component<DraggableSquare>({tc.gold}),
-                  modalSheet({.visible = sheetOpen_,
-                              .onClose = [this] { close(); },
-                              .content = [this, &store, &tc] { return sheetContent(store, tc); },
-                              .cardBackground = tc.bg2,
-                              .cardBorder = tc.line,
-                              .cardStyle = {width("88%"), maxWidth(420), radius(20), padding(24),
-                                            gap(16), alignItems("center")}}));
+    return column(
+        flex(1), height("100%"), background(tc.bg), alignItems("center"), justifyContent("center"),
+        gap(28), component<DemoClock>({props().localTime, tc.ink}),
+        button(
+            "Open the sheet", tc,
+            [this, &store] {
+              sheetOpen_ = true;
+              store.update([](DemoState& state) { ++state.sheetOpenings; });
+              redraw();
+            },
+            [&store] { store.update([](DemoState& state) { ++state.longPresses; }); }),
+        text("Opened " + std::to_string(openings) + (openings == 1 ? " time" : " times"),
+             color(tc.inkDim), fontSize(13)),
+        counter("Long presses", read(store, &DemoState::longPresses), tc),
+        component<DraggableSquare>({tc.gold, &store}),
+        counter("Double taps", read(store, &DemoState::doubleTaps), tc),
+        sheet(Sheet::first, tc, [this, &store, &tc] { return sheetContent(store, tc); }),
+        sheet(Sheet::second, tc, [this, &tc] { return secondSheetContent(tc); }));
   }
 
  private:
-  View sheetContent(DemoStore& store, const Palette& tc) {
-    return div(
-        gap(16), alignItems("center"),
-        text("A sheet", color(tc.ink), fontSize(19), fontWeight(700)),
-        button("Next theme", tc,
-               [&store] {
-                 store.update([](DemoState& state) { state.themeKey = nextTheme(state.themeKey); });
-               }),
-        button("Close", tc, [this] { close(); }));
+  enum class Sheet : std::uint8_t { first, second };
+
+  View sheet(Sheet which, const Palette& tc, std::function<View()> content) {
+    return modalSheet({.visible = which == Sheet::first ? sheetOpen_ : secondSheetOpen_,
+                       .onClose = [this, which] { close(which); },
+                       .content = std::move(content),
+                       .cardBackground = tc.bg2,
+                       .cardBorder = tc.line,
+                       .cardStyle = {width("88%"), maxWidth(420), radius(20), padding(24), gap(16),
+                                     alignItems("center")}});
   }
-  void close() {
-    sheetOpen_ = false;
+
+  View sheetContent(DemoStore& store, const Palette& tc) {
+    StorageBackend& storage = *props().storage;
+    return div(gap(16), alignItems("center"),
+               text("A sheet", color(tc.ink), fontSize(19), fontWeight(700)),
+               button("Next theme", tc,
+                      [&store, &storage] {
+                        store.update([](DemoState& state) { state.themeKey = nextTheme(state.themeKey); });
+                        storageSet(storage, DEMO_THEME_KEY, store.state().themeKey);
+                      }),
+               button("Open another sheet", tc,
+                      [this] {
+                        secondSheetOpen_ = true;
+                        redraw();
+                      }),
+               button("Close", tc, [this] { close(Sheet::first); }));
+  }
+
+  View secondSheetContent(const Palette& tc) {
+    return div(gap(16), alignItems("center"),
+               text("Another sheet", color(tc.ink), fontSize(19), fontWeight(700)),
+               button("Close", tc, [this] { close(Sheet::second); }));
+  }
+
+  // Closing the first sheet closes the second one over it too.
+  void close(Sheet which) {
+    secondSheetOpen_ = false;
+    if (which == Sheet::first) sheetOpen_ = false;
     redraw();
   }
 
+  bool secondSheetOpen_ = false;
   bool sheetOpen_ = false;
 };
 
 }  // namespace
 
-View demoScreen(DemoStore& store, const LocalTime& localTime) {
-  return component<DemoScreen>({&store, &localTime});
+View demoScreen(DemoStore& store, const LocalTime& localTime, StorageBackend& storage) {
+  return component<DemoScreen>({&store, &localTime, &storage});
 }
 
 }  // namespace velmora
