@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/core/number_format.h"
+
 namespace velmora {
 namespace {
 
@@ -53,15 +55,8 @@ std::string mixColor(std::string_view first, std::string_view second, double fra
 std::string withAlpha(std::string_view color, double alpha) {
   const Rgb channels = parseHexColor(color).value_or(Rgb{});
   const double clamped = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0;
-  const auto thousandths = static_cast<int>(std::lround(clamped * 1000));
-  std::string alphaText = std::to_string(thousandths / 1000);
-  if (const int fraction = thousandths % 1000; fraction != 0) {
-    std::string decimals = std::to_string(1000 + fraction).substr(1);
-    decimals.erase(decimals.find_last_not_of('0') + 1);
-    alphaText += '.' + decimals;
-  }
   return "rgba(" + std::to_string(channels.red) + "," + std::to_string(channels.green) + "," +
-         std::to_string(channels.blue) + "," + alphaText + ")";
+         std::to_string(channels.blue) + "," + formatNumber(clamped) + ")";
 }
 
 }  // namespace velmora

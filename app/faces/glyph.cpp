@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/faces/number_format.h"
+#include "app/core/number_format.h"
 #include "app/faces/unit_path.h"
 
 namespace velmora {

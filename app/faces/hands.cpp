@@ -1,6 +1,6 @@
 #include "app/faces/face_drawing.h"
 #include "app/faces/geometry.h"
-#include "app/faces/number_format.h"
+#include "app/core/number_format.h"
 
 namespace velmora {
 namespace {

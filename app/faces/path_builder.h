@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/faces/display_list.h"
-#include "app/faces/number_format.h"
+#include "app/core/number_format.h"
 #include "app/faces/point.h"
 
 namespace velmora {

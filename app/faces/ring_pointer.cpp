@@ -1,5 +1,5 @@
 #include "app/faces/geometry.h"
-#include "app/faces/number_format.h"
+#include "app/core/number_format.h"
 #include "app/faces/ring_drawing.h"
 
 namespace velmora {

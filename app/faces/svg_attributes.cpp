@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/faces/number_format.h"
+#include "app/core/number_format.h"
 
 namespace velmora {
 namespace {

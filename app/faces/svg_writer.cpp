@@ -1,6 +1,6 @@
 #include "app/faces/svg_writer.h"
 
-#include "app/faces/number_format.h"
+#include "app/core/number_format.h"
 #include "app/faces/svg_attributes.h"
 
 namespace velmora {

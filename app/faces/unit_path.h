@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/faces/number_format.h"
+#include "app/core/number_format.h"
 #include "app/faces/point.h"
 
 namespace velmora {

@@ -1,7 +1,6 @@
 #pragma once
-// Numbers as the page writes them into styles and attributes: at most three decimals, no
-// exponent, no trailing zeros, no "-0"; a value that is not finite is written as 0. No
-// locale and no floating-point to_chars, which the page's library lacks.
+// Numbers as the page writes them into styles and attributes: the program's number
+// formatter at three decimals.
 #include <string>
 
 namespace velmora {

@@ -6,7 +6,7 @@
 #include "app/faces/band_layout.h"
 #include "app/faces/dial_view.h"
 #include "app/faces/geometry.h"
-#include "app/faces/number_format.h"
+#include "app/core/number_format.h"
 #include "app/faces/pointer_angles.h"
 #include "dial_inspection.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/faces/number_format.h"
+#include "app/core/number_format.h"
 
 namespace velmora {
 

@@ -1,7 +1,7 @@
 #pragma once
-// The one number formatter of the drawings: every number written into SVG text or path
-// data goes through it, so the same value always gives the same bytes (no locale, no
-// floating-point to_chars, which the page's library lacks).
+// The program's one number formatter: every number written into SVG text, path data,
+// styles and colours goes through it, so the same value always gives the same bytes (no
+// locale, no floating-point to_chars, which the page's library lacks).
 #include <string>
 
 namespace velmora {

@@ -1,4 +1,4 @@
-#include "app/faces/number_format.h"
+#include "app/core/number_format.h"
 
 #include <gtest/gtest.h>
 
