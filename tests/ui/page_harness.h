@@ -10,6 +10,7 @@
 #include "app/ui/edit_recorder.h"
 #include "app/ui/page_host.h"
 #include "app/ui/runtime.h"
+#include "tests/ui/tee_sink.h"
 
 namespace velmora::testing {
 
@@ -30,60 +31,6 @@ class FakeHost final : public PageHost {
   std::vector<std::string> downloads;
 };
 
-// Passes every edit to the DOM model and to a recorder of the last frame's edits.
-class FrameSink final : public EditSink {
- public:
-  FrameSink(DomModel& dom, EditRecorder& recorder) : dom_(dom), recorder_(recorder) {}
-  void createElement(NodeId node, Namespace ns, std::string_view tag) override {
-    dom_.createElement(node, ns, tag);
-    recorder_.createElement(node, ns, tag);
-  }
-  void createText(NodeId node, std::string_view text) override {
-    dom_.createText(node, text);
-    recorder_.createText(node, text);
-  }
-  void setAttribute(NodeId node, std::string_view name, std::string_view value) override {
-    dom_.setAttribute(node, name, value);
-    recorder_.setAttribute(node, name, value);
-  }
-  void removeAttribute(NodeId node, std::string_view name) override {
-    dom_.removeAttribute(node, name);
-    recorder_.removeAttribute(node, name);
-  }
-  void setStyle(NodeId node, std::string_view property, std::string_view value) override {
-    dom_.setStyle(node, property, value);
-    recorder_.setStyle(node, property, value);
-  }
-  void removeStyle(NodeId node, std::string_view property) override {
-    dom_.removeStyle(node, property);
-    recorder_.removeStyle(node, property);
-  }
-  void setText(NodeId node, std::string_view text) override {
-    dom_.setText(node, text);
-    recorder_.setText(node, text);
-  }
-  void appendChild(NodeId parent, NodeId child) override {
-    dom_.appendChild(parent, child);
-    recorder_.appendChild(parent, child);
-  }
-  void insertBefore(NodeId parent, NodeId child, NodeId before) override {
-    dom_.insertBefore(parent, child, before);
-    recorder_.insertBefore(parent, child, before);
-  }
-  void remove(NodeId node) override {
-    dom_.remove(node);
-    recorder_.remove(node);
-  }
-  void setHandlers(NodeId node, std::uint32_t eventMask) override {
-    dom_.setHandlers(node, eventMask);
-    recorder_.setHandlers(node, eventMask);
-  }
-
- private:
-  DomModel& dom_;
-  EditRecorder& recorder_;
-};
-
 class PageHarness {
  public:
   static constexpr double FRAME_MS = 16;
@@ -100,7 +47,7 @@ class PageHarness {
   void frame(double ms = FRAME_MS) {
     scheduler.advance(ms);
     edits.clear();
-    FrameSink sink(dom, edits);
+    TeeSink sink(dom, edits);
     runtime.runFrame(scheduler.monotonicMs(), sink);
   }
   // Frames until `ms` have passed.

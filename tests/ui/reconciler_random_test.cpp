@@ -15,6 +15,7 @@
 #include "app/ui/edit_recorder.h"
 #include "app/ui/html.h"
 #include "tests/ui/page_harness.h"
+#include "tests/ui/tee_sink.h"
 
 namespace velmora {
 namespace {
@@ -178,60 +179,6 @@ std::size_t countNodes(const View& view) {
   return count;
 }
 
-// Sends each edit to the DOM model and to the batch encoder.
-class DomAndBatch final : public EditSink {
- public:
-  DomAndBatch(DomModel& dom, BatchEncoder& batch) : dom_(dom), batch_(batch) {}
-  void createElement(NodeId n, Namespace ns, std::string_view tag) override {
-    dom_.createElement(n, ns, tag);
-    batch_.createElement(n, ns, tag);
-  }
-  void createText(NodeId n, std::string_view text) override {
-    dom_.createText(n, text);
-    batch_.createText(n, text);
-  }
-  void setAttribute(NodeId n, std::string_view name, std::string_view value) override {
-    dom_.setAttribute(n, name, value);
-    batch_.setAttribute(n, name, value);
-  }
-  void removeAttribute(NodeId n, std::string_view name) override {
-    dom_.removeAttribute(n, name);
-    batch_.removeAttribute(n, name);
-  }
-  void setStyle(NodeId n, std::string_view property, std::string_view value) override {
-    dom_.setStyle(n, property, value);
-    batch_.setStyle(n, property, value);
-  }
-  void removeStyle(NodeId n, std::string_view property) override {
-    dom_.removeStyle(n, property);
-    batch_.removeStyle(n, property);
-  }
-  void setText(NodeId n, std::string_view text) override {
-    dom_.setText(n, text);
-    batch_.setText(n, text);
-  }
-  void appendChild(NodeId parent, NodeId child) override {
-    dom_.appendChild(parent, child);
-    batch_.appendChild(parent, child);
-  }
-  void insertBefore(NodeId parent, NodeId child, NodeId before) override {
-    dom_.insertBefore(parent, child, before);
-    batch_.insertBefore(parent, child, before);
-  }
-  void remove(NodeId n) override {
-    dom_.remove(n);
-    batch_.remove(n);
-  }
-  void setHandlers(NodeId n, std::uint32_t mask) override {
-    dom_.setHandlers(n, mask);
-    batch_.setHandlers(n, mask);
-  }
-
- private:
-  DomModel& dom_;
-  BatchEncoder& batch_;
-};
-
 TEST(ReconcilerRandom, EveryNextTreeIsDrawnExactly) {
   constexpr int PAIRS = 400;
   constexpr int DEPTH = 4;
@@ -250,7 +197,7 @@ TEST(ReconcilerRandom, EveryNextTreeIsDrawnExactly) {
     const View third = mutate(random, second, DEPTH, false);  // ids freed by the second reused
     for (const View& tree : {first, second, third}) {
       runtime.mount(tree);
-      DomAndBatch sink(dom, batch);
+      testing::TeeSink sink(dom, batch);
       runtime.runFrame(0, sink);
       ASSERT_TRUE(decoder.apply(batch.words(), batch.bytes(), decoded)) << "seed " << seed;
       batch.clear();
