@@ -1,12 +1,13 @@
 // The link opener's page script in a real browser: which clicks it hands to the host.
-import { test, before, after, beforeEach } from "node:test";
+import { test, beforeEach } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
 import path from "node:path";
-import { launchBrowser, startPageServer } from "./support/browser.js";
+import { servedPageInBrowser } from "./support/browser.js";
 import { repoRoot } from "./support/paths.js";
 
-let server, browser, page;
+const served = servedPageInBrowser();
+let page;
 const openerScript = await readFile(path.join(repoRoot, "src/opener/link_opener.js"), "utf8");
 
 // Stands in for the host's bridge: records the commands the page sends.
@@ -15,20 +16,12 @@ const fakeBridge = `
   window.velmoraHost = { invoke: (cmd, args) => { window.sentCommands.push({ cmd, args }); return Promise.resolve(null); } };
 `;
 
-before(async () => {
-  server = await startPageServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
 beforeEach(async () => {
   await page?.close();
-  page = await browser.newPage();
+  page = await served.browser.newPage();
   await page.addInitScript(fakeBridge);
   await page.addInitScript(openerScript);
-  await page.goto(server.origin + "/");
+  await page.goto(served.server.origin + "/");
 });
 
 async function clickLink(attributes, clickOptions = {}) {
@@ -51,7 +44,7 @@ test("a _blank link to an allowed address goes to the host and the page stays", 
     await page.evaluate(() => { window.sentCommands = []; });
     assert.deepEqual(await clickLink({ href, target: "_blank" }), [new URL(href).href]);
   }
-  assert.equal(new URL(page.url()).origin, server.origin);
+  assert.equal(new URL(page.url()).origin, served.server.origin);
   assert.equal(page.context().pages().length, 1);
   const [sent] = await page.evaluate(() => window.sentCommands);
   assert.equal(sent.cmd, "plugin:opener|open_url");

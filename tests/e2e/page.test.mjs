@@ -1,22 +1,14 @@
 // The served page in Chromium: the document, its module script and wasm, the C++ page
 // running, and local storage.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launchBrowser, startPageServer } from "./support/browser.js";
+import { servedPageInBrowser } from "./support/browser.js";
 
-let server, browser;
-before(async () => {
-  server = await startPageServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const served = servedPageInBrowser();
 
 test("the document carries its metadata", async () => {
-  const page = await browser.newPage();
-  const response = await page.goto(server.origin + "/");
+  const page = await served.browser.newPage();
+  const response = await page.goto(served.server.origin + "/");
   assert.equal(response.headers()["content-type"], "text/html");
   const head = await page.evaluate(() => {
     const meta = (selector) => document.querySelector(selector)?.getAttribute("content");
@@ -62,10 +54,10 @@ test("the document carries its metadata", async () => {
 });
 
 test("the script and its wasm are served with their types", async () => {
-  const page = await browser.newPage();
+  const page = await served.browser.newPage();
   const types = new Map();
   page.on("response", (response) => types.set(new URL(response.url()).pathname, response.headers()["content-type"]));
-  await page.goto(server.origin + "/");
+  await page.goto(served.server.origin + "/");
   await page.waitForSelector("#root > *");
   const script = [...types.keys()].find((name) => name.endsWith(".js"));
   const wasm = [...types.keys()].find((name) => name.endsWith(".wasm"));
@@ -76,8 +68,8 @@ test("the script and its wasm are served with their types", async () => {
 });
 
 test("the C++ page shows a live time that changes each second", async () => {
-  const page = await browser.newPage();
-  await page.goto(server.origin + "/");
+  const page = await served.browser.newPage();
+  await page.goto(served.server.origin + "/");
   const clock = page.locator("#root").getByText(/^\d\d:\d\d:\d\d$/);
   const first = await clock.textContent();
   await page.waitForFunction(
@@ -96,9 +88,9 @@ test("the C++ page shows a live time that changes each second", async () => {
 });
 
 test("local storage written by the page survives a reload", async () => {
-  const context = await browser.newContext();
+  const context = await served.browser.newContext();
   const page = await context.newPage();
-  await page.goto(server.origin + "/");
+  await page.goto(served.server.origin + "/");
   await page.evaluate(() => localStorage.setItem("roundTrip", "日本語 ✓"));
   await page.reload();
   assert.equal(await page.evaluate(() => localStorage.getItem("roundTrip")), "日本語 ✓");

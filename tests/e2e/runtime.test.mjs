@@ -1,26 +1,18 @@
 // The page's view runtime in Chromium, through the demonstration screen: presses, long
 // presses, drags, pinches, double taps, stacked sheets and storage that refuses writes.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { launchBrowser, startPageServer } from "./support/browser.js";
+import { servedPageInBrowser } from "./support/browser.js";
 
-let server, browser;
-before(async () => {
-  server = await startPageServer();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  server?.stop();
-});
+const served = servedPageInBrowser();
 
 async function openDemo(options = {}) {
-  const context = await browser.newContext({ viewport: { width: 760, height: 900 }, ...options });
+  const context = await served.browser.newContext({ viewport: { width: 760, height: 900 }, ...options });
   const page = await context.newPage();
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   if (options.initScript) await page.addInitScript(options.initScript);
-  await page.goto(server.origin + "/");
+  await page.goto(served.server.origin + "/");
   await page.getByText("Open the sheet").waitFor();
   return { context, page, errors };
 }

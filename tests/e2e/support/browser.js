@@ -2,6 +2,7 @@
 // asset handler over loopback HTTP.
 import { spawn } from "node:child_process";
 import { once } from "node:events";
+import { before, after } from "node:test";
 import { chromium } from "playwright-core";
 import { testTool } from "./paths.js";
 
@@ -23,4 +24,19 @@ export async function startPageServer() {
     origin: `http://127.0.0.1:${port}`,
     stop: () => server.kill(),
   };
+}
+
+// Starts the page server and the browser before a test file's tests and stops both after;
+// the returned object holds them as `server` and `browser` once started.
+export function servedPageInBrowser() {
+  const started = {};
+  before(async () => {
+    started.server = await startPageServer();
+    started.browser = await launchBrowser();
+  });
+  after(async () => {
+    await started.browser?.close();
+    started.server?.stop();
+  });
+  return started;
 }
