@@ -103,6 +103,7 @@ class GtkWebKitPlatform final : public Platform {
     g_object_unref(content);
     configureSettings(WEBKIT_WEB_VIEW(view));
     g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), this);
+    g_signal_connect(view, "notify::zoom-level", G_CALLBACK(keepPageZoom), nullptr);
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow* window = GTK_WINDOW(window_);
@@ -187,6 +188,12 @@ class GtkWebKitPlatform final : public Platform {
       gtk_window_set_icon(window, gdk_pixbuf_loader_get_pixbuf(loader));
     }
     g_object_unref(loader);
+  }
+
+  // WebKitGTK binds no zoom shortcuts of its own; holding the level at 1 keeps it so
+  // whatever a system or input method may send.
+  static void keepPageZoom(WebKitWebView* view, GParamSpec*, gpointer) {
+    if (webkit_web_view_get_zoom_level(view) != 1.0) webkit_web_view_set_zoom_level(view, 1.0);
   }
 
   // ---- navigation and new windows ----
