@@ -7,9 +7,13 @@
 #include "app/core/listener.h"
 #include "app/core/palette.h"
 #include "app/core/themes.h"
+#include "app/core/translate.h"
+#include "app/faces/catalogue.h"
+#include "app/faces/dial_view.h"
 #include "app/screens/animation/animated_value.h"
 #include "app/screens/animation/animated_view.h"
 #include "app/screens/controls/modal_sheet.h"
+#include "app/screens/dial/dial_svg_view.h"
 #include "app/screens/gestures/gesture_area.h"
 #include "app/ui/component.h"
 #include "app/ui/html.h"
@@ -23,6 +27,7 @@ namespace {
 constexpr double SMALLEST_SCALE = 0.5;
 constexpr double LARGEST_SCALE = 3;
 constexpr double SQUARE_SIZE = 120;
+constexpr double DIAL_SIZE = 240;
 
 std::string nextTheme(const std::string& themeKey) {
   const auto current = std::find_if(THEMES.begin(), THEMES.end(),
@@ -67,6 +72,37 @@ class DemoClock final : public ComponentWith<ClockProps> {
   }
 
  private:
+  Subscription tick_;
+};
+
+// A live "classic" dial in the demonstration's theme, redrawn on every tick.
+struct DialProps {
+  const LocalTime* localTime = nullptr;
+  std::string themeKey;
+  friend bool operator==(const DialProps&, const DialProps&) = default;
+};
+class DemoDial final : public ComponentWith<DialProps> {
+ public:
+  DemoDial(Runtime& runtime, DialProps props) : ComponentWith(runtime, std::move(props)) {}
+
+  void mounted() override {
+    tick_ = Subscription(runtime().tick().subscribeSecond([this] { redraw(); }));
+  }
+  void unmounted() override { tick_.reset(); }
+
+  View render() override {
+    const LocalDateTime now = props().localTime->toLocal(runtime().scheduler().nowMs());
+    return dialSvgView(DialView({.tc = paletteFor(props().themeKey),
+                                 .t = english_,
+                                 .face = faceStyleFor("classic"),
+                                 .layers = {.month = true, .date = true, .prayer = true},
+                                 .viewDate = now.day,
+                                 .now = now}),
+                       DIAL_SIZE);
+  }
+
+ private:
+  Translator english_ = makeTranslator("en");
   Subscription tick_;
 };
 
@@ -136,7 +172,8 @@ class DemoScreen final : public ComponentWith<DemoProps> {
     const int openings = read(store, &DemoState::sheetOpenings);
     return column(
         flex(1), height("100%"), background(tc.bg), alignItems("center"), justifyContent("center"),
-        gap(28), component<DemoClock>({props().localTime, tc.ink}),
+        gap(28), component<DemoDial>({props().localTime, read(store, &DemoState::themeKey)}),
+        component<DemoClock>({props().localTime, tc.ink}),
         button(
             "Open the sheet", tc,
             [this, &store] {

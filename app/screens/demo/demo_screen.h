@@ -1,6 +1,6 @@
 #pragma once
-// The demonstration screen the page shows until the real screens arrive: the live local
-// time, a pressable that opens a sheet on a press and counts long presses, a sheet from
+// The demonstration screen the page shows until the real screens arrive: a live dial, the
+// live local time, a pressable that opens a sheet on a press and counts long presses, a sheet from
 // which the theme can be changed (and saved) and a second sheet opened over it, and a
 // square that can be dragged and pinched, springs back when let go and counts double taps.
 // Its state lives in a shared store, read the way the real screens will read theirs.

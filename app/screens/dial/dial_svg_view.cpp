@@ -1,0 +1,62 @@
+#include "app/screens/dial/dial_svg_view.h"
+
+#include <variant>
+
+#include "app/faces/svg_attributes.h"
+#include "app/faces/svg_writer.h"
+#include "app/ui/css_number.h"
+
+namespace velmora {
+namespace {
+
+class AttributesOf final : public AttributeSink {
+ public:
+  explicit AttributesOf(ElementNode& node) : node_(node) {}
+  void attribute(std::string_view name, std::string_view value) override {
+    addPart(node_, AttributePart{std::string(name), std::string(value)});
+  }
+
+ private:
+  ElementNode& node_;
+};
+
+View elementView(const Element& element, const PickHandler& onPick) {
+  ElementNode node;
+  node.ns = Namespace::svg;
+  node.tag = svgTagName(element.shape);
+  AttributesOf attributes(node);
+  writeSvgAttributes(element, attributes);
+  if (const auto* group = std::get_if<Group>(&element.shape)) {
+    node.children.reserve(group->children.size());
+    for (const Element& child : group->children) node.children.push_back(elementView(child, onPick));
+  } else if (const auto* text = std::get_if<Text>(&element.shape)) {
+    addPart(node, std::string_view(text->content));
+  }
+  if (element.pick && onPick) {
+    addPart(node, css("cursor", "pointer"));
+    // Handlers run from the innermost element out; the first picked one keeps the tap.
+    addPart(node, on(EventKind::pointerUp, [pick = *element.pick, onPick](Event& event) {
+              event.stopPropagation();
+              onPick(pick);
+            }));
+  }
+  return View(std::move(node));
+}
+
+}  // namespace
+
+View dialSvgView(const DisplayList& drawing, double sizePx, const PickHandler& onPick) {
+  ElementNode root;
+  root.ns = Namespace::svg;
+  root.tag = "svg";
+  const std::string side = cssNumber(sizePx);
+  const std::string canvas = cssNumber(CANVAS_SIZE);
+  addPart(root, attr("width", side));
+  addPart(root, attr("height", side));
+  addPart(root, attr("viewBox", "0 0 " + canvas + " " + canvas));
+  root.children.reserve(drawing.size());
+  for (const Element& element : drawing) root.children.push_back(elementView(element, onPick));
+  return View(std::move(root));
+}
+
+}  // namespace velmora

@@ -1,0 +1,20 @@
+#pragma once
+// A drawing of the dial as the page's view tree: one <svg> showing the 1000-unit canvas at
+// a size in pixels, each element of the display list as its SVG element with the very
+// attributes the SVG writer gives it.
+#include <functional>
+
+#include "app/faces/display_list.h"
+#include "app/ui/view.h"
+
+namespace velmora {
+
+// Told which part of the dial a tap landed on.
+using PickHandler = std::function<void(const PickEvent&)>;
+
+// The view of `drawing` at `sizePx` × `sizePx`. With `onPick`, a pointer released on an
+// element that reports a pick event calls it once, with the event of the innermost such
+// element, and those elements show the hand cursor.
+View dialSvgView(const DisplayList& drawing, double sizePx, const PickHandler& onPick = {});
+
+}  // namespace velmora

@@ -1,0 +1,94 @@
+// The dial's drawing as a view tree: the same elements and attributes as the SVG text,
+// and taps reported by the innermost element that carries a pick event.
+#include "app/screens/dial/dial_svg_view.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/core/palette.h"
+#include "app/faces/catalogue.h"
+#include "app/faces/dial_view.h"
+#include "app/faces/svg_attributes.h"
+#include "tests/ui/page_harness.h"
+
+namespace velmora {
+namespace {
+
+class AttributeMap final : public AttributeSink {
+ public:
+  void attribute(std::string_view name, std::string_view value) override {
+    values.emplace(name, value);
+  }
+  std::map<std::string, std::string, std::less<>> values;
+};
+
+// Walks the drawing and the drawn DOM side by side: every element has its tag, each of
+// its SVG attributes, and its children in order.
+void expectDrawn(const testing::PageHarness& page, NodeId node, const Element& element) {
+  AttributeMap expected;
+  writeSvgAttributes(element, expected);
+  for (const auto& [name, value] : expected.values) {
+    ASSERT_EQ(page.dom.attributeOf(node, name), value) << name;
+  }
+  if (const auto* group = std::get_if<Group>(&element.shape)) {
+    const std::vector<NodeId> children = page.dom.childrenOf(node);
+    ASSERT_EQ(children.size(), group->children.size());
+    for (size_t i = 0; i < children.size(); ++i) expectDrawn(page, children[i], group->children[i]);
+  } else if (const auto* text = std::get_if<Text>(&element.shape)) {
+    EXPECT_EQ(page.dom.textContent(node), text->content);
+  }
+}
+
+TEST(DialSvgView, DrawsEveryElementWithTheWritersAttributes) {
+  const Translator t = makeTranslator("en");
+  const DisplayList drawing = DialView({.tc = paletteFor("volcanic"),
+                                        .t = t,
+                                        .face = faceStyleFor("classic"),
+                                        .layers = {true, true, true, true, true, true},
+                                        .viewDate = {2026, 3, 5},
+                                        .now = {{2026, 3, 5}, 10, 10, 30, 0, 0}});
+  testing::PageHarness page;
+  page.mount(dialSvgView(drawing, 420));
+  page.frame();
+  const NodeId svg = page.dom.childrenOf(ROOT_CONTAINER_NODE).front();
+  EXPECT_EQ(page.dom.attributeOf(svg, "width"), "420");
+  EXPECT_EQ(page.dom.attributeOf(svg, "viewBox"), "0 0 1000 1000");
+  const std::vector<NodeId> children = page.dom.childrenOf(svg);
+  ASSERT_EQ(children.size(), drawing.size());
+  for (size_t i = 0; i < children.size(); ++i) expectDrawn(page, children[i], drawing[i]);
+  EXPECT_TRUE(page.dom.faults().empty());
+}
+
+TEST(DialSvgView, ATapReportsTheInnermostPickOnce) {
+  Element inner{.shape = Circle{500, 500, 10}, .pick = PickEvent{PickType::fest, "easter"}};
+  Element plain{.shape = Circle{100, 100, 10}};
+  Element group{.shape = Group{{inner, plain}}, .pick = PickEvent{PickType::face, ""}};
+  std::vector<PickEvent> picks;
+  testing::PageHarness page;
+  page.mount(dialSvgView({group}, 100, [&](const PickEvent& pick) { picks.push_back(pick); }));
+  page.frame();
+  const NodeId groupNode = page.dom.childrenOf(page.dom.childrenOf(ROOT_CONTAINER_NODE).front()).front();
+  const std::vector<NodeId> circles = page.dom.childrenOf(groupNode);
+
+  page.click(circles[0]);
+  page.click(circles[1]);  // no pick of its own: the group's
+  EXPECT_EQ(picks, (std::vector<PickEvent>{{PickType::fest, "easter"}, {PickType::face, ""}}));
+  EXPECT_EQ(page.dom.styleOf(circles[0], "cursor"), "pointer");
+  EXPECT_EQ(page.dom.styleOf(circles[1], "cursor"), "");
+}
+
+TEST(DialSvgView, WithoutAHandlerNothingIsPressable) {
+  Element picked{.shape = Circle{500, 500, 10}, .pick = PickEvent{PickType::date, ""}};
+  testing::PageHarness page;
+  page.mount(dialSvgView({picked}, 48));
+  page.frame();
+  const NodeId circle = page.dom.childrenOf(page.dom.childrenOf(ROOT_CONTAINER_NODE).front()).front();
+  EXPECT_EQ(page.dom.handlersOf(circle), 0u);
+  EXPECT_EQ(page.dom.styleOf(circle, "cursor"), "");
+}
+
+}  // namespace
+}  // namespace velmora
