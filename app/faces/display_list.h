@@ -31,17 +31,23 @@ struct Paint {
   LineJoin strokeLinejoin = LineJoin::unset;
   std::vector<double> strokeDasharray{};  // empty: a solid stroke
   double opacity = 1;
+
+  friend bool operator==(const Paint&, const Paint&) = default;
 };
 
 // ---- Transforms ----------------------------------------------------------------------
 
 struct Translate {
   double x = 0, y = 0;
+
+  friend bool operator==(const Translate&, const Translate&) = default;
 };
 
 // A clockwise turn on screen by `degrees` about (cx, cy).
 struct Rotate {
   double degrees = 0, cx = 0, cy = 0;
+
+  friend bool operator==(const Rotate&, const Rotate&) = default;
 };
 
 using TransformStep = std::variant<Translate, Rotate>;
@@ -79,32 +85,46 @@ using DisplayList = std::vector<Element>;
 
 struct Circle {
   double cx = 0, cy = 0, r = 0;
+
+  friend bool operator==(const Circle&, const Circle&) = default;
 };
 
 struct Ellipse {
   double cx = 0, cy = 0, rx = 0, ry = 0;
+
+  friend bool operator==(const Ellipse&, const Ellipse&) = default;
 };
 
 // Elements drawn together under the group's transform, opacity and shared paint.
 struct Group {
   DisplayList children{};
+
+  friend bool operator==(const Group&, const Group&) = default;
 };
 
 struct Line {
   double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+  friend bool operator==(const Line&, const Line&) = default;
 };
 
 // SVG path data (M, L, Q, C, A, Z and the relative l, q, c), made with PathBuilder.
 struct Path {
   std::string d{};
+
+  friend bool operator==(const Path&, const Path&) = default;
 };
 
 struct Polygon {
   std::vector<Point> points{};
+
+  friend bool operator==(const Polygon&, const Polygon&) = default;
 };
 
 struct Rect {
   double x = 0, y = 0, width = 0, height = 0, rx = 0, ry = 0;
+
+  friend bool operator==(const Rect&, const Rect&) = default;
 };
 
 enum class FontWeight : std::uint16_t { regular = 400, medium = 500, semibold = 600, bold = 700 };
@@ -121,6 +141,8 @@ struct Text {
   FontWeight fontWeight = FontWeight::regular;
   double letterSpacing = 0;
   TextBaseline baseline = TextBaseline::central;
+
+  friend bool operator==(const Text&, const Text&) = default;
 };
 
 using Shape = std::variant<Circle, Ellipse, Group, Line, Path, Polygon, Rect, Text>;
@@ -136,6 +158,8 @@ struct Element {
   Transform transform{};
   std::optional<PickEvent> pick{};
   Taps taps = Taps::receive;
+
+  friend bool operator==(const Element&, const Element&) = default;
 };
 
 }  // namespace velmora

@@ -52,7 +52,6 @@ TEST(DialSvgView, DrawsEveryElementWithTheWritersAttributes) {
                                         .now = {{2026, 3, 5}, 10, 10, 30, 0, 0}});
   testing::PageHarness page;
   page.mount(dialSvgView(drawing, 420));
-  page.frame();
   const NodeId svg = page.dom.childrenOf(ROOT_CONTAINER_NODE).front();
   EXPECT_EQ(page.dom.attributeOf(svg, "width"), "420");
   EXPECT_EQ(page.dom.attributeOf(svg, "viewBox"), "0 0 1000 1000");
@@ -69,7 +68,6 @@ TEST(DialSvgView, ATapReportsTheInnermostPickOnce) {
   std::vector<PickEvent> picks;
   testing::PageHarness page;
   page.mount(dialSvgView({group}, 100, [&](const PickEvent& pick) { picks.push_back(pick); }));
-  page.frame();
   const NodeId groupNode = page.dom.childrenOf(page.dom.childrenOf(ROOT_CONTAINER_NODE).front()).front();
   const std::vector<NodeId> circles = page.dom.childrenOf(groupNode);
 
@@ -84,10 +82,26 @@ TEST(DialSvgView, WithoutAHandlerNothingIsPressable) {
   Element picked{.shape = Circle{500, 500, 10}, .pick = PickEvent{PickType::date, ""}};
   testing::PageHarness page;
   page.mount(dialSvgView({picked}, 48));
-  page.frame();
   const NodeId circle = page.dom.childrenOf(page.dom.childrenOf(ROOT_CONTAINER_NODE).front()).front();
   EXPECT_EQ(page.dom.handlersOf(circle), 0u);
   EXPECT_EQ(page.dom.styleOf(circle, "cursor"), "");
+}
+
+// A redraw through the cache changes only the element that changed.
+TEST(DialSvgCache, RebuildsOnlyTheElementsThatChanged) {
+  DisplayList first{{.shape = Circle{500, 500, 490}}, {.shape = Line{500, 500, 500, 100}},
+                    {.shape = Text{500, 700, "07:05", 30}}};
+  DisplayList second = first;
+  std::get<Line>(second[1].shape).y2 = 120;
+  DialSvgCache cache;
+  testing::PageHarness page;
+  page.mount(cache.view(first, 240));
+  page.mount(cache.view(second, 240));
+  ASSERT_EQ(page.edits.lines().size(), 1u);
+  EXPECT_NE(page.edits.lines().front().find("y2"), std::string::npos);
+  const NodeId svg = page.dom.childrenOf(ROOT_CONTAINER_NODE).front();
+  EXPECT_EQ(page.dom.attributeOf(page.dom.childrenOf(svg)[1], "y2"), "120");
+  EXPECT_EQ(page.dom.textContent(page.dom.childrenOf(svg)[2]), "07:05");
 }
 
 }  // namespace

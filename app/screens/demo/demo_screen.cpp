@@ -92,7 +92,7 @@ class DemoDial final : public ComponentWith<DialProps> {
 
   View render() override {
     const LocalDateTime now = props().localTime->toLocal(runtime().scheduler().nowMs());
-    return dialSvgView(DialView({.tc = paletteFor(props().themeKey),
+    return cache_.view(DialView({.tc = paletteFor(props().themeKey),
                                  .t = english_,
                                  .face = faceStyleFor("classic"),
                                  .layers = {.month = true, .date = true, .prayer = true},
@@ -103,6 +103,7 @@ class DemoDial final : public ComponentWith<DialProps> {
 
  private:
   Translator english_ = makeTranslator("en");
+  DialSvgCache cache_;
   Subscription tick_;
 };
 

@@ -43,9 +43,7 @@ View elementView(const Element& element, const PickHandler& onPick) {
   return View(std::move(node));
 }
 
-}  // namespace
-
-View dialSvgView(const DisplayList& drawing, double sizePx, const PickHandler& onPick) {
+View canvasView(double sizePx, std::vector<View> children) {
   ElementNode root;
   root.ns = Namespace::svg;
   root.tag = "svg";
@@ -54,9 +52,29 @@ View dialSvgView(const DisplayList& drawing, double sizePx, const PickHandler& o
   addPart(root, attr("width", side));
   addPart(root, attr("height", side));
   addPart(root, attr("viewBox", "0 0 " + canvas + " " + canvas));
-  root.children.reserve(drawing.size());
-  for (const Element& element : drawing) root.children.push_back(elementView(element, onPick));
+  root.children = std::move(children);
   return View(std::move(root));
+}
+
+}  // namespace
+
+View dialSvgView(const DisplayList& drawing, double sizePx, const PickHandler& onPick) {
+  std::vector<View> children;
+  children.reserve(drawing.size());
+  for (const Element& element : drawing) children.push_back(elementView(element, onPick));
+  return canvasView(sizePx, std::move(children));
+}
+
+View DialSvgCache::view(const DisplayList& drawing, double sizePx) {
+  std::vector<View> children;
+  children.reserve(drawing.size());
+  for (size_t i = 0; i < drawing.size(); ++i) {
+    const bool unchanged = i < drawn_.size() && drawn_[i] == drawing[i];
+    children.push_back(unchanged ? views_[i] : elementView(drawing[i], {}));
+  }
+  drawn_ = drawing;
+  views_ = children;
+  return canvasView(sizePx, std::move(children));
 }
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 // a size in pixels, each element of the display list as its SVG element with the very
 // attributes the SVG writer gives it.
 #include <functional>
+#include <vector>
 
 #include "app/faces/display_list.h"
 #include "app/ui/view.h"
@@ -16,5 +17,17 @@ using PickHandler = std::function<void(const PickEvent&)>;
 // element that reports a pick event calls it once, with the event of the innermost such
 // element, and those elements show the hand cursor.
 View dialSvgView(const DisplayList& drawing, double sizePx, const PickHandler& onPick = {});
+
+// dialSvgView for a dial redrawn every second whose taps nobody hears (thumbnails,
+// previews): it keeps the views of the last drawing and rebuilds only the top-level
+// elements that changed, so the reconciler skips the rest whole.
+class DialSvgCache {
+ public:
+  View view(const DisplayList& drawing, double sizePx);
+
+ private:
+  DisplayList drawn_;
+  std::vector<View> views_;
+};
 
 }  // namespace velmora
