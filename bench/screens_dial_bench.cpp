@@ -11,85 +11,55 @@
 #include "app/faces/dial_view.h"
 #include "app/screens/dial/dial_svg_view.h"
 #include "app/ui/edit_batch.h"
-#include "app/ui/page_host.h"
 #include "app/ui/runtime.h"
+#include "bench/bench_page_host.h"
 
 namespace velmora {
 namespace {
 
-class BenchHost final : public PageHost {
- public:
-  void requestFrame() override {}
-  WindowSize windowSize() const override { return {}; }
-  bool windowActive() const override { return true; }
-  std::vector<std::string> preferredLanguages() const override { return {}; }
-  void downloadFile(std::string_view, std::string_view, std::string_view) override {}
-};
-
-View dialAt(const Translator& t, int second, Layers layers, double sizePx) {
+// The classic dial at 10:10 and `second` seconds.
+DisplayList dialAt(const Translator& t, int second, Layers layers) {
   const CivilDay today{2026, 3, 5};
-  return dialSvgView(DialView({.tc = paletteFor("volcanic"),
-                               .t = t,
-                               .face = faceStyleFor("classic"),
-                               .layers = layers,
-                               .viewDate = today,
-                               .now = {today, 10, 10, second, 0, 0}}),
-                     sizePx);
+  return DialView({.tc = paletteFor("volcanic"),
+                   .t = t,
+                   .face = faceStyleFor("classic"),
+                   .layers = layers,
+                   .viewDate = today,
+                   .now = {today, 10, 10, second, 0, 0}});
 }
 
-void redrawEachSecond(benchmark::State& state, Layers layers, double sizePx) {
+// Redraws the dial once per iteration, one second later each time; `toView` makes its view.
+template <class ToView>
+void redrawEachSecond(benchmark::State& state, Layers layers, ToView toView) {
   const Translator t = makeTranslator("en");
   ManualScheduler scheduler;
-  BenchHost host;
+  BenchPageHost host;
   BatchEncoder batch;
   Runtime runtime{scheduler, host};
-  runtime.mount(dialAt(t, 0, layers, sizePx));
+  runtime.mount(toView(dialAt(t, 0, layers)));
   runtime.runFrame(0, batch);
   int second = 0;
-  std::size_t words = 0;
   for (auto _ : state) {
     second = (second + 1) % 60;
     batch.clear();
-    runtime.mount(dialAt(t, second, layers, sizePx));
+    runtime.mount(toView(dialAt(t, second, layers)));
     runtime.runFrame(0, batch);
-    words = batch.words().size();
-  }
-  state.counters["batch words"] = static_cast<double>(words);
-}
-
-void BM_ThumbnailDialSecondCached(benchmark::State& state) {
-  const Translator t = makeTranslator("en");
-  ManualScheduler scheduler;
-  BenchHost host;
-  BatchEncoder batch;
-  Runtime runtime{scheduler, host};
-  DialSvgCache cache;
-  const auto drawAt = [&](int second) {
-    const CivilDay today{2026, 3, 5};
-    runtime.mount(cache.view(DialView({.tc = paletteFor("volcanic"),
-                                       .t = t,
-                                       .face = faceStyleFor("classic"),
-                                       .layers = {.verse = true},
-                                       .viewDate = today,
-                                       .now = {today, 10, 10, second, 0, 0}}),
-                             48));
-    runtime.runFrame(0, batch);
-  };
-  drawAt(0);
-  int second = 0;
-  for (auto _ : state) {
-    second = (second + 1) % 60;
-    batch.clear();
-    drawAt(second);
   }
   state.counters["batch words"] = static_cast<double>(batch.words().size());
 }
 
 void BM_MainDialSecond(benchmark::State& state) {
-  redrawEachSecond(state, {true, true, true, true, true, true}, 700);
+  redrawEachSecond(state, {true, true, true, true, true, true},
+                   [](const DisplayList& drawing) { return dialSvgView(drawing, 700); });
 }
 void BM_ThumbnailDialSecond(benchmark::State& state) {
-  redrawEachSecond(state, {.verse = true}, 48);
+  redrawEachSecond(state, {.verse = true},
+                   [](const DisplayList& drawing) { return dialSvgView(drawing, 48); });
+}
+void BM_ThumbnailDialSecondCached(benchmark::State& state) {
+  DialSvgCache cache;
+  redrawEachSecond(state, {.verse = true},
+                   [&cache](const DisplayList& drawing) { return cache.view(drawing, 48); });
 }
 
 BENCHMARK(BM_MainDialSecond)->Unit(benchmark::kMicrosecond);

@@ -10,8 +10,8 @@
 #include "app/core/manual_scheduler.h"
 #include "app/ui/edit_batch.h"
 #include "app/ui/html.h"
-#include "app/ui/page_host.h"
 #include "app/ui/runtime.h"
+#include "bench/bench_page_host.h"
 #include "app/ui/svg.h"
 
 namespace velmora {
@@ -20,15 +20,6 @@ namespace {
 constexpr int GROUPS = 40;
 constexpr int ITEMS_PER_GROUP = 49;  // 1 + 40 × (1 + 49) = 2,001 nodes
 constexpr int CHANGE_EVERY = 20;     // 5 % of the attributes
-
-class BenchHost final : public PageHost {
- public:
-  void requestFrame() override {}
-  WindowSize windowSize() const override { return {}; }
-  bool windowActive() const override { return true; }
-  std::vector<std::string> preferredLanguages() const override { return {}; }
-  void downloadFile(std::string_view, std::string_view, std::string_view) override {}
-};
 
 // A dial-like tree; `variant` 1 changes every twentieth attribute.
 View buildTree(int variant) {
@@ -54,7 +45,7 @@ View buildTree(int variant) {
 
 struct Page {
   ManualScheduler scheduler;
-  BenchHost host;
+  BenchPageHost host;
   BatchEncoder batch;
   Runtime runtime{scheduler, host};
 

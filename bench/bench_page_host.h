@@ -1,0 +1,19 @@
+#pragma once
+// A page host for benchmarks: asks for nothing and offers nothing.
+#include <string>
+#include <vector>
+
+#include "app/ui/page_host.h"
+
+namespace velmora {
+
+class BenchPageHost final : public PageHost {
+ public:
+  void requestFrame() override {}
+  WindowSize windowSize() const override { return {}; }
+  bool windowActive() const override { return true; }
+  std::vector<std::string> preferredLanguages() const override { return {}; }
+  void downloadFile(std::string_view, std::string_view, std::string_view) override {}
+};
+
+}  // namespace velmora
