@@ -21,9 +21,7 @@ namespace {
 struct GFreeDeleter {
   void operator()(void* pointer) const { g_free(pointer); }
 };
-using GString_ = std::unique_ptr<char, GFreeDeleter>;
-
-class GtkWebKitPlatform;
+using GOwnedText = std::unique_ptr<char, GFreeDeleter>;
 
 // ---- scheme requests ---------------------------------------------------------
 
@@ -57,7 +55,7 @@ void answerSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
 gboolean answerBridgeMessage(WebKitUserContentManager*, JSCValue* message,
                              WebKitScriptMessageReply* reply, gpointer data) {
   const auto* handler = static_cast<BridgeHandler*>(data);
-  GString_ json(jsc_value_to_json(message, 0));
+  GOwnedText json(jsc_value_to_json(message, 0));
   const CommandError error = (*handler)(json ? json.get() : "");
   if (error) {
     webkit_script_message_reply_return_error_message(reply, error->c_str());
@@ -136,8 +134,8 @@ class GtkWebKitPlatform final : public Platform {
   // Local storage lives under the user's data folder, in a folder named by the
   // program's identifier, so it survives restarts.
   WebKitWebContext* makeWebContext() {
-    GString_ dataFolder(g_build_filename(g_get_user_data_dir(), identifier_.c_str(), nullptr));
-    GString_ cacheFolder(g_build_filename(g_get_user_cache_dir(), identifier_.c_str(), nullptr));
+    GOwnedText dataFolder(g_build_filename(g_get_user_data_dir(), identifier_.c_str(), nullptr));
+    GOwnedText cacheFolder(g_build_filename(g_get_user_cache_dir(), identifier_.c_str(), nullptr));
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
         "base-data-directory", dataFolder.get(), "base-cache-directory", cacheFolder.get(), nullptr);
     WebKitWebContext* context = webkit_web_context_new_with_website_data_manager(data);
@@ -242,7 +240,7 @@ class GtkWebKitPlatform final : public Platform {
     const std::filesystem::path target = uniqueDownloadPath(
         folder, suggestedName ? suggestedName : "",
         [](const std::filesystem::path& path) { return std::filesystem::exists(path); });
-    GString_ uri(g_filename_to_uri(target.c_str(), nullptr, nullptr));
+    GOwnedText uri(g_filename_to_uri(target.c_str(), nullptr, nullptr));
     if (uri) webkit_download_set_destination(download, uri.get());
     return TRUE;
   }
