@@ -5,7 +5,7 @@
 // EventKind: the kinds the binding delivers; a node's handler mask has one bit per kind.
 // EventData: the fields of one event the binding fills in.
 // Event: what a handler receives: the data, the target, and its answers (stop the event,
-//   prevent the default, capture the pointer, claim the press).
+//   prevent the default, capture the pointer, claim the press or the tap).
 // DispatchResult: the answers the binding acts on after a dispatch.
 #include <cstdint>
 #include <functional>
@@ -85,8 +85,9 @@ class Event {
   // pointer goes.
   void capturePointer() { result_.pointerCaptureNode = currentTarget_; }
   void capturePointer(NodeId node) { result_.pointerCaptureNode = node; }
-  // Marks the press as taken by the innermost pressable control, so enclosing ones leave
-  // it alone while other handlers still see it.
+  // Marks a press or a tap as taken by the innermost control that acts on it, so that
+  // enclosing controls leave it alone while every other handler, and the window's
+  // listeners, still see the event (a gesture area follows its pointers to their release).
   void claim() { claimed_ = true; }
   bool claimed() const { return claimed_; }
 

@@ -46,7 +46,10 @@ void Pressable::pointerDown(Event& event) {
 
 void Pressable::pointerUp(Event& event) {
   if (!press_ || event.data().pointerId != press_->pointerId || !reachesSurface(event)) return;
-  finish(press_->longPressFired ? Outcome::none : Outcome::act);
+  // A tap that a control inside took (a picked part of a dial) is not this control's.
+  const bool takenInside = event.claimed();
+  event.claim();
+  finish(press_->longPressFired || takenInside ? Outcome::none : Outcome::act);
 }
 
 void Pressable::pointerMovedAnywhere(const Event& event) {

@@ -1,7 +1,8 @@
 #pragma once
 // Pressable: a control that acts on release. It takes the pointer that goes down on its
 // surface (the innermost pressable wins), dims while held, and calls onPress when that
-// pointer is released over the surface. With onLongPress, holding for the delay fires it
+// pointer is released over the surface, unless a control inside claimed the release (a
+// tapped part of a dial). With onLongPress, holding for the delay fires it
 // and the release then does nothing; moving more than 10 pixels first cancels the long
 // press but not the press.
 #include <cstdint>

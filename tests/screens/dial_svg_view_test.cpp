@@ -12,6 +12,8 @@
 #include "app/faces/catalogue.h"
 #include "app/faces/dial_view.h"
 #include "app/faces/svg_attributes.h"
+#include "app/screens/gestures/gesture_area.h"
+#include "app/ui/pressable.h"
 #include "tests/ui/page_harness.h"
 
 namespace velmora {
@@ -85,6 +87,53 @@ TEST(DialSvgView, WithoutAHandlerNothingIsPressable) {
   const NodeId circle = page.dom.childrenOf(page.dom.childrenOf(ROOT_CONTAINER_NODE).front()).front();
   EXPECT_EQ(page.dom.handlersOf(circle), 0u);
   EXPECT_EQ(page.dom.styleOf(circle, "cursor"), "");
+}
+
+// A tapped part claims its tap without hiding the release from what wraps the dial: a
+// gesture area around it sees both taps of a double tap and starts a later drag from that
+// drag's own press point; a pressable around it lets go without acting.
+TEST(DialSvgView, ATappedPartLeavesTheReleaseToWhatWrapsTheDial) {
+  const Element ring{.shape = Circle{500, 500, 400}, .pick = PickEvent{PickType::month, ""}};
+  int picks = 0;
+  const PickHandler onPick = [&picks](const PickEvent&) { ++picks; };
+  const auto ringNode = [](const testing::PageHarness& page) {
+    return page.dom.findByTag("circle").front();
+  };
+
+  int doubleTaps = 0;
+  std::vector<double> drags;
+  testing::PageHarness zoomable;
+  zoomable.mount(gestureArea(
+      GestureFactory::Simultaneous(
+          GestureFactory::Tap().numberOfTaps(2).onEnd([&](const GestureEvent&) { ++doubleTaps; }),
+          GestureFactory::Pan().onUpdate(
+              [&](const GestureEvent& event) { drags.push_back(event.translationX); })),
+      dialSvgView({ring}, 100, onPick)));
+  for (int tap = 0; tap < 2; ++tap) {
+    zoomable.pointer(ringNode(zoomable), EventKind::pointerDown, 50, 50);
+    zoomable.frames(50);
+    zoomable.pointer(ringNode(zoomable), EventKind::pointerUp, 50, 50);
+    zoomable.frames(50);
+  }
+  EXPECT_EQ(picks, 2);
+  EXPECT_EQ(doubleTaps, 1);
+  zoomable.frames(400);
+  zoomable.pointer(ringNode(zoomable), EventKind::pointerDown, 80, 80);
+  zoomable.pointer(ringNode(zoomable), EventKind::pointerMove, 90, 80);
+  EXPECT_EQ(drags, std::vector<double>{10});
+
+  int presses = 0;
+  testing::PageHarness pressed;
+  pressed.mount(pressable({.surface = dialSvgView({ring}, 100, onPick),
+                           .onPress = [&presses] { ++presses; }}));
+  pressed.click(ringNode(pressed), 50, 50);
+  pressed.frame();
+  const NodeId svg = pressed.dom.childrenOf(ROOT_CONTAINER_NODE).front();
+  EXPECT_EQ(picks, 3);
+  EXPECT_EQ(presses, 0);
+  EXPECT_EQ(pressed.dom.styleOf(svg, "opacity"), "");
+  pressed.pointer(WINDOW_NODE, EventKind::pointerUp, 5, 5);
+  EXPECT_EQ(presses, 0);
 }
 
 // A redraw through the cache changes only the element that changed.

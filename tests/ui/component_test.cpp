@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,12 +62,13 @@ class Holder final : public ComponentWith<HolderProps> {
   }
   View render() override {
     ++props().probe->draws;
-    return div(text(caption), shown ? component<Counter>({props().counterProbe, "n"}) : View{});
+    return div(text(caption), shown ? component<Counter>({props().counterProbe, counterLabel}) : View{});
   }
   void mounted() override { props().probe->log.push_back("mounted holder"); }
   void unmounted() override { props().probe->log.push_back("unmounted holder"); }
 
   std::string caption = "a";
+  std::string counterLabel = "n";
   bool shown = true;
 };
 
@@ -120,6 +122,81 @@ TEST(Component, UnchangedComparablePropsSpareTheChildADrawing) {
   page.frame();
   EXPECT_EQ(holderProbe.draws, 2);
   EXPECT_EQ(counterProbe.draws, 1);
+}
+
+// A child and its parent both ask to redraw in one frame (the child first): the parent draws
+// first, so a child that it hands new props draws once, and a child that it removes is not
+// drawn at all (its pending redraw goes with it; drawing it would touch freed memory).
+TEST(Component, ParentsDrawBeforeTheirChildrenAndARemovedChildIsNotDrawn) {
+  Probe holderProbe;
+  Probe counterProbe;
+  PageHarness page;  // after the probes, which its components write to until the end
+  page.mount(component<Holder>({&holderProbe, &counterProbe}));
+  auto& holder = static_cast<Holder&>(*holderProbe.instance);
+
+  counterProbe.instance->redraw();
+  holder.counterLabel = "m";
+  holder.redraw();
+  page.frame();
+  EXPECT_EQ(counterProbe.draws, 2);
+  EXPECT_EQ(page.html(), "<div><span>a</span><div><span>m0</span></div></div>");
+
+  counterProbe.instance->redraw();
+  holder.shown = false;
+  holder.redraw();
+  page.frame();
+  EXPECT_EQ(counterProbe.draws, 2);
+  EXPECT_EQ(page.html(), "<div><span>a</span></div>");
+  EXPECT_EQ(counterProbe.log.back(), "unmounted m");
+}
+
+// Draws its label, or fails while told to.
+struct FallibleProps {
+  Component** instance = nullptr;
+  bool* failing = nullptr;
+  std::string* label = nullptr;
+  friend bool operator==(const FallibleProps&, const FallibleProps&) = default;
+};
+class Fallible final : public ComponentWith<FallibleProps> {
+ public:
+  Fallible(Runtime& runtime, FallibleProps props) : ComponentWith(runtime, std::move(props)) {
+    *this->props().instance = this;
+  }
+  View render() override {
+    if (*props().failing) throw std::runtime_error("cannot draw");
+    return text(*props().label);
+  }
+};
+
+// A view that throws while drawing keeps what it showed (nothing, the first time); the
+// other views and the following frames are drawn as usual.
+TEST(Component, AViewThatFailsToDrawKeepsItsLastDrawingAndThePageGoesOn) {
+  Component* fallible = nullptr;
+  bool failing = true;
+  std::string label = "one";
+  Probe counterProbe;
+  PageHarness page;
+  page.mount(div(component<Fallible>({&fallible, &failing, &label}),
+                 component<Counter>({&counterProbe, "n"})));
+  EXPECT_EQ(page.html(), "<div><div><span>n0</span></div></div>");
+
+  failing = false;
+  fallible->redraw();
+  page.frame();
+  EXPECT_EQ(page.html(), "<div><span>one</span><div><span>n0</span></div></div>");
+
+  failing = true;
+  label = "two";
+  fallible->redraw();
+  page.click(page.dom.findByText("n0"));
+  page.frame();
+  EXPECT_EQ(page.html(), "<div><span>one</span><div><span>n1</span></div></div>");
+
+  failing = false;
+  fallible->redraw();
+  page.frame();
+  EXPECT_EQ(page.html(), "<div><span>two</span><div><span>n1</span></div></div>");
+  EXPECT_TRUE(page.dom.faults().empty());
 }
 
 TEST(Component, HooksReachChildrenFirstOnMountAndParentsFirstOnUnmount) {

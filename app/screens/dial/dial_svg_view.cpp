@@ -34,9 +34,12 @@ View elementView(const Element& element, const PickHandler& onPick) {
   }
   if (element.pick && onPick) {
     addPart(node, css("cursor", "pointer"));
-    // Handlers run from the innermost element out; the first picked one keeps the tap.
+    // Handlers run from the innermost element out; the first picked one claims the tap.
+    // The release goes on up and to the window: gesture areas and pressables around the
+    // dial follow their pointers to the end.
     addPart(node, on(EventKind::pointerUp, [pick = *element.pick, onPick](Event& event) {
-              event.stopPropagation();
+              if (event.claimed()) return;
+              event.claim();
               onPick(pick);
             }));
   }
