@@ -6,49 +6,37 @@
 
 namespace velmora {
 
-LanguageContext defaultLanguageContext(std::string_view systemLanguage) {
-  Translator translator = makeTranslator(systemLanguage);
-  std::string language = translator.language();
-  return {std::move(translator), std::move(language), std::string(SYSTEM_LANGUAGE),
-          [](std::string_view) {}};
-}
-
-LanguageState::LanguageState(std::string_view systemLanguage, PreferenceStorage storage,
-                             std::function<void()> onChange)
+LanguageState::LanguageState(std::string_view systemLanguage, StorageBackend* storage)
     : systemLanguage_(systemLanguage),
-      storage_(std::move(storage)),
-      onChange_(std::move(onChange)),
-      preference_(SYSTEM_LANGUAGE),
-      translator_(makeTranslator(systemLanguage)) {
-  setTranslateNowLanguage(translator_.language());
+      storage_(storage),
+      context_(LanguageContext{makeTranslator(systemLanguage), "", std::string(SYSTEM_LANGUAGE),
+                               [this](std::string_view preference) { setLang(preference); }}) {
+  context_.update([](LanguageContext& context) { context.lang = context.t.language(); });
+  setTranslateNowLanguage(lang());
 }
 
 void LanguageState::loadSavedPreference() {
-  if (!storage_.get) return;
-  storage_.get(LANGUAGE_STORAGE_KEY, [this](std::optional<std::string> saved) {
-    if (saved && isLanguageChoice(*saved)) applyPreference(*saved);
-  });
+  if (!storage_) return;
+  const std::optional<std::string> saved = storageGet(*storage_, LANGUAGE_STORAGE_KEY);
+  if (saved && isLanguageChoice(*saved)) applyPreference(*saved);
 }
 
 void LanguageState::setLang(std::string_view preference) {
   if (!isLanguageChoice(preference)) return;
   applyPreference(preference);
-  if (storage_.set) storage_.set(LANGUAGE_STORAGE_KEY, preference);
+  if (storage_) storageSet(*storage_, LANGUAGE_STORAGE_KEY, preference);
 }
 
 void LanguageState::applyPreference(std::string_view preference) {
-  preference_ = std::string(preference);
   const std::string_view effective =
       preference == SYSTEM_LANGUAGE ? std::string_view(systemLanguage_) : preference;
-  // The translator is rebuilt only when the effective language changes.
-  if (translator_.language() != effective) translator_ = makeTranslator(effective);
-  setTranslateNowLanguage(translator_.language());
-  if (onChange_) onChange_();
-}
-
-LanguageContext LanguageState::context() {
-  return {translator_, translator_.language(), preference_,
-          [this](std::string_view preference) { setLang(preference); }};
+  context_.update([preference, effective](LanguageContext& context) {
+    context.langPref = std::string(preference);
+    // The translator is rebuilt only when the effective language changes.
+    if (context.t.language() != effective) context.t = makeTranslator(effective);
+    context.lang = context.t.language();
+  });
+  setTranslateNowLanguage(lang());
 }
 
 }  // namespace velmora

@@ -1,11 +1,14 @@
 #pragma once
 // The interface language of the running page: the saved preference ("system" or a code),
-// the effective language and its translator. LanguageContext is what views read.
+// the effective language and its translator. LanguageState is the language provider: views
+// read its LanguageContext (Component::read) and redraw when the language changes.
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "app/core/listener.h"
+#include "app/core/state_store.h"
+#include "app/core/storage.h"
 #include "app/core/translate.h"
 
 namespace velmora {
@@ -21,25 +24,20 @@ struct LanguageContext {
   std::function<void(std::string_view preference)> setLang;
 };
 
-// The context of views outside the language state, and before it exists: the system
-// language, preference "system", and a setLang that does nothing.
-LanguageContext defaultLanguageContext(std::string_view systemLanguage);
-
-// Where the preference is kept: the page's storage wrappers in the app, a fake in tests.
-struct PreferenceStorage {
-  // Reads a key; `done` receives the text, or nothing when it is absent or unreadable.
-  std::function<void(std::string_view key, std::function<void(std::optional<std::string>)> done)> get;
-  // Writes a key; failures are ignored.
-  std::function<void(std::string_view key, std::string_view value)> set;
+// Two translators are the same field when they translate into the same language.
+template <>
+struct FieldIdentity<Translator> {
+  static bool same(const Translator& first, const Translator& second) {
+    return first.language() == second.language();
+  }
 };
 
 // Owns the preference and the translator of the effective language. Lives at the root of
 // the interface for the whole run.
 class LanguageState {
  public:
-  // `onChange` runs after every change of the preference (views redraw).
-  LanguageState(std::string_view systemLanguage, PreferenceStorage storage,
-                std::function<void()> onChange);
+  // `storage` (may be null: nothing is kept) keeps the preference between runs.
+  LanguageState(std::string_view systemLanguage, StorageBackend* storage);
   // Callbacks handed out hold this state's address.
   LanguageState(const LanguageState&) = delete;
   LanguageState& operator=(const LanguageState&) = delete;
@@ -49,20 +47,20 @@ class LanguageState {
   // Sets the preference at once and saves it; a value that is not a choice is ignored.
   void setLang(std::string_view preference);
 
-  const Translator& translator() const { return translator_; }
-  const std::string& lang() const { return translator_.language(); }
-  const std::string& langPref() const { return preference_; }
-  // A snapshot for the views; its setLang calls this state's setLang.
-  LanguageContext context();
+  const LanguageContext& state() const { return context_.state(); }
+  // The listener hears every change of the preference.
+  Unsubscribe observe(Listener listener) { return context_.observe(std::move(listener)); }
+
+  const Translator& translator() const { return state().t; }
+  const std::string& lang() const { return state().lang; }
+  const std::string& langPref() const { return state().langPref; }
 
  private:
   void applyPreference(std::string_view preference);
 
   std::string systemLanguage_;
-  PreferenceStorage storage_;
-  std::function<void()> onChange_;
-  std::string preference_;
-  Translator translator_;
+  StorageBackend* storage_;
+  StateStore<LanguageContext> context_;
 };
 
 }  // namespace velmora

@@ -1,7 +1,9 @@
 #pragma once
 // What a dial is drawn from: the layers the user switched on, the placement of the
 // illustration, and the whole set of DialView's inputs.
+#include <array>
 #include <cstdint>
+#include <string_view>
 
 #include "app/core/local_time.h"
 #include "app/core/palette.h"
@@ -22,6 +24,23 @@ struct Layers {
   friend constexpr bool operator==(const Layers&, const Layers&) = default;
 };
 
+// A layer by its name, as it is stored ("layers") and named in the catalogue ("dock.month").
+struct LayerField {
+  std::string_view name;
+  bool Layers::*member;
+};
+
+// The six layers in dock order; the first four are the rings.
+inline constexpr std::array<LayerField, 6> LAYER_FIELDS = {{
+    {"season", &Layers::season},
+    {"month", &Layers::month},
+    {"date", &Layers::date},
+    {"week", &Layers::week},
+    {"prayer", &Layers::prayer},
+    {"verse", &Layers::verse},
+}};
+inline constexpr std::size_t RING_LAYER_COUNT = 4;
+
 // The user's placement of a dial's illustration: scale 0.5 … 1.9, offsets −0.5 … 0.5 in
 // units of the face radius.
 struct ArtXform {
@@ -31,6 +50,13 @@ struct ArtXform {
 
   friend constexpr bool operator==(const ArtXform&, const ArtXform&) = default;
 };
+
+inline constexpr double ART_SCALE_MIN = 0.5;
+inline constexpr double ART_SCALE_MAX = 1.9;
+inline constexpr double ART_OFFSET_LIMIT = 0.5;
+
+// The placement held within its limits; a value that is not a number takes the default.
+ArtXform clampedArtXform(const ArtXform& placement);
 
 // Whether the whole square is painted `bg` first (exported pictures), or its corners
 // stay transparent.

@@ -23,7 +23,8 @@ void drawRim(DisplayList& out, const FaceStyle& face, double faceR, const Palett
 }
 
 void drawIllustration(DisplayList& out, const DialInputs& inputs, double faceR) {
-  const ArtXform& placement = inputs.artXform;
+  // Stored placements are taken as they are; the drawing holds them within their limits.
+  const ArtXform placement = clampedArtXform(inputs.artXform);
   ArtView(out, inputs.face.art, DIAL_CENTER.x + placement.offX * faceR,
           DIAL_CENTER.y - 0.24 * faceR + placement.offY * faceR, 0.4 * faceR * placement.scale,
           inputs.tc);

@@ -13,6 +13,9 @@ inline constexpr std::string_view BASE_STYLESHEET =
     "user-select:none;-webkit-user-select:none;-webkit-tap-highlight-color:transparent}"
     "#root div{display:flex;flex-direction:column;position:relative;box-sizing:border-box;"
     "min-width:0;min-height:0;flex-shrink:0;margin:0;padding:0;border:0 solid}"
-    "#root input,#root textarea{user-select:text;-webkit-user-select:text}";
+    "#root input,#root textarea{user-select:text;-webkit-user-select:text}"
+    // A scroll area that shows no scroll bar.
+    "#root .scroll-quiet{overflow-y:auto;scrollbar-width:none}"
+    "#root .scroll-quiet::-webkit-scrollbar{display:none}";
 
 }  // namespace velmora

@@ -27,7 +27,7 @@ enum class EventKind : std::uint8_t {
   keyUp,          // keyup
   input,          // input: the control's new value in `text`
   scroll,         // scroll of the node itself (listened for in the capture phase)
-  layout,         // the node's box changed size: `width`, `height` (a ResizeObserver)
+  layout,         // the node's border box changed size: `width`, `height` (a ResizeObserver)
   resize,         // window only: the window's new `width`, `height`
   visibility,     // window only: the page became visible and focused or stopped being so
 };

@@ -60,6 +60,9 @@ Style border(double value, std::string colour) {
   return {length("border-width", value), css("border-style", "solid"),
           css("border-color", std::move(colour))};
 }
+StyleDeclaration borderTop(double value, const std::string& colour) {
+  return css("border-top", px(value) + " solid " + colour);
+}
 StyleDeclaration background(std::string colour) { return css("background", std::move(colour)); }
 StyleDeclaration opacity(double value) { return css("opacity", cssNumber(value)); }
 StyleDeclaration overflow(std::string value) { return css("overflow", std::move(value)); }

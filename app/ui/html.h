@@ -70,8 +70,9 @@ StyleDeclaration margin(double all);
 StyleDeclaration margin(double vertical, double horizontal);
 StyleDeclaration margin(double topSide, double rightSide, double bottomSide, double leftSide);
 StyleDeclaration radius(double length);
-// A solid border of `length` in `colour`.
+// A solid border of `length` in `colour`, all round or on the top side only.
 Style border(double length, std::string colour);
+StyleDeclaration borderTop(double length, const std::string& colour);
 StyleDeclaration background(std::string colour);
 StyleDeclaration opacity(double value);
 StyleDeclaration overflow(std::string value);

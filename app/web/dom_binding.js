@@ -32,7 +32,10 @@ var velmoraBrowser = (() => {
   function observeLayout(node, wanted) {
     if (!layoutObserver) layoutObserver = new ResizeObserver((entries) => {
       for (const entry of entries) {
-        const { width, height } = entry.contentRect;
+        // The border box: the size the view's own width and height describe.
+        const box = entry.borderBoxSize && entry.borderBoxSize[0];
+        const width = box ? box.inlineSize : entry.contentRect.width;
+        const height = box ? box.blockSize : entry.contentRect.height;
         dispatch(entry.target.velmoraId, KIND.layout, {}, { width, height });
       }
     });

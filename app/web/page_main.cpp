@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "app/screens/demo/demo_screen.h"
+#include "app/calendar/notification_service.h"
+#include "app/core/language.h"
+#include "app/core/language_state.h"
+#include "app/screens/app/app_root.h"
+#include "app/store/app_store.h"
 #include "app/ui/base_stylesheet.h"
 #include "app/ui/edit_batch.h"
 #include "app/ui/runtime.h"
@@ -17,13 +21,27 @@
 namespace velmora::web {
 namespace {
 
+EM_JS(double, browserRandom, (), { return Math.random(); });
+
+std::string systemLanguage(const PageHost& host) {
+  PlatformLanguages platform;
+  platform.preferredLanguages = host.preferredLanguages();
+  return std::string(detectSystemLanguage(platform));
+}
+
+// Everything the page holds, in the order it is made (the views in the runtime use what
+// comes before it). The page lives until the window closes.
 struct Page {
   BrowserScheduler scheduler;
   BrowserPageHost host;
   LocalStorage storage;
   DateLocalTime localTime;
-  DemoStore store;
+  DesktopNotificationService notifications;
+  LanguageState language{systemLanguage(host), &storage};
+  AppStore store{{storage, notifications, localTime, scheduler, [] { return browserRandom(); }}};
   Runtime runtime{scheduler, host};
+  SheetStack sheets{runtime};
+  AppContext app{store, language, localTime, storage, host, sheets};
   BatchEncoder edits;
   std::string scratch;  // where the browser writes an event's texts
 };
@@ -96,9 +114,9 @@ int main() {
   page = new velmora::web::Page;
   velmora::web::attachRoot(velmora::BASE_STYLESHEET.data(),
                            static_cast<int>(velmora::BASE_STYLESHEET.size()));
-  if (auto theme = velmora::storageGet(page->storage, velmora::DEMO_THEME_KEY)) {
-    page->store.update([&](velmora::DemoState& state) { state.themeKey = std::move(*theme); });
-  }
-  page->runtime.mount(velmora::demoScreen(page->store, page->localTime, page->storage));
+  // The saved settings are read before the first frame, so it already shows them.
+  page->language.loadSavedPreference();
+  page->store.loadPersistedSettings();
+  page->runtime.mount(velmora::appRoot(page->app));
   return 0;
 }

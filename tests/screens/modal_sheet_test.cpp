@@ -14,9 +14,15 @@ namespace {
 
 using testing::PageHarness;
 
-View sheet(bool visible, const std::string& title, int& closes,
+// Pages whose sheets share one stack.
+struct SheetPage : PageHarness {
+  SheetStack stack{runtime};
+};
+
+View sheet(SheetStack& stack, bool visible, const std::string& title, int& closes,
            double backdrop = SHEET_BACKDROP_OPACITY) {
-  return modalSheet({.visible = visible,
+  return modalSheet({.stack = &stack,
+                     .visible = visible,
                      .onClose = [&closes] { ++closes; },
                      .content = [title] { return text(title); },
                      .cardBackground = "#222",
@@ -32,11 +38,11 @@ NodeId backdropOf(const PageHarness& page, const std::string& title) {
 
 TEST(ModalSheet, FadesInAndOutAndDrawsItsCardOnlyWhileShown) {
   int closes = 0;
-  PageHarness page;
-  page.mount(sheet(false, "card", closes));
+  SheetPage page;
+  page.mount(sheet(page.stack, false, "card", closes));
   EXPECT_EQ(page.html(), "");
 
-  page.runtime.mount(sheet(true, "card", closes));
+  page.runtime.mount(sheet(page.stack, true, "card", closes));
   page.frame();
   const NodeId backdrop = backdropOf(page, "card");
   EXPECT_EQ(page.dom.styleOf(backdrop, "background"), "rgba(0,0,0,0.4)");
@@ -45,7 +51,7 @@ TEST(ModalSheet, FadesInAndOutAndDrawsItsCardOnlyWhileShown) {
   page.frames(300);
   EXPECT_EQ(page.dom.styleOf(backdrop, "opacity"), "1");
 
-  page.runtime.mount(sheet(false, "card", closes));
+  page.runtime.mount(sheet(page.stack, false, "card", closes));
   page.frames(150);
   EXPECT_NE(page.dom.findByText("card"), 0u) << "still drawn while fading out";
   EXPECT_EQ(page.dom.styleOf(backdrop, "pointer-events"), "none");
@@ -55,8 +61,8 @@ TEST(ModalSheet, FadesInAndOutAndDrawsItsCardOnlyWhileShown) {
 
 TEST(ModalSheet, ABackdropTapClosesItAndATapInTheCardNever) {
   int closes = 0;
-  PageHarness page;
-  page.mount(sheet(true, "card", closes, 0.55));
+  SheetPage page;
+  page.mount(sheet(page.stack, true, "card", closes, 0.55));
   const NodeId title = page.dom.findByText("card");
   const NodeId backdrop = backdropOf(page, "card");
   EXPECT_EQ(page.dom.styleOf(backdrop, "background"), "rgba(0,0,0,0.55)");
@@ -70,9 +76,10 @@ TEST(ModalSheet, ABackdropTapClosesItAndATapInTheCardNever) {
 TEST(ModalSheet, EscapeReleasedClosesTheTopmostSheetOnly) {
   int lowerCloses = 0;
   int upperCloses = 0;
-  PageHarness page;
+  SheetPage page;
   const auto both = [&](bool lower, bool upper) {
-    return div(sheet(lower, "lower", lowerCloses), sheet(upper, "upper", upperCloses));
+    return div(sheet(page.stack, lower, "lower", lowerCloses),
+               sheet(page.stack, upper, "upper", upperCloses));
   };
   page.mount(both(true, false));
   page.runtime.mount(both(true, true));  // the upper one opens over the lower one
@@ -89,6 +96,20 @@ TEST(ModalSheet, EscapeReleasedClosesTheTopmostSheetOnly) {
   page.keyUp(page.dom.findByText("lower"), "Escape");  // from a view inside the sheet
   EXPECT_EQ(upperCloses, 1);
   EXPECT_EQ(lowerCloses, 1);
+
+  // The stack, not the order of listeners, knows the topmost: a lower sheet shown again
+  // while the upper one stays open is now the topmost one.
+  page.runtime.mount(both(false, true));
+  page.frame();
+  page.runtime.mount(both(true, true));
+  page.frame();
+  EXPECT_EQ(page.stack.size(), 2u);
+  page.keyUp(WINDOW_NODE, "Escape");
+  EXPECT_EQ(lowerCloses, 2);
+  EXPECT_EQ(upperCloses, 1);
+  page.runtime.mount(div());
+  page.frame();
+  EXPECT_EQ(page.stack.size(), 0u) << "sheets that go away leave the stack";
 }
 
 }  // namespace

@@ -35,16 +35,11 @@ void ModalSheet::propsChanged(const ModalSheetProps& previous) {
 
 void ModalSheet::show() {
   fade_.setValue(timingTo(1, SHEET_FADE_MS));
-  // Listening from now on puts this sheet first in line for the key: the topmost one.
-  escape_ = runtime().listenWindow(EventKind::keyUp, [this](Event& event) {
-    if (event.data().key != "Escape") return;
-    event.stopPropagation();
-    if (props().onClose) props().onClose();
-  });
+  if (props().stack) onStack_ = props().stack->push([this] { props().onClose(); });
 }
 
 void ModalSheet::hide() {
-  escape_.reset();
+  onStack_.reset();
   fade_.setValue(timingTo(0, SHEET_FADE_MS));
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // ModalSheet: the frame of every sheet and dialog. A modal layer over the whole window:
 // a black backdrop (40 % unless given) with a centred card, fading in and out over 300 ms.
-// A tap on the backdrop, or the Escape key released while the sheet is the topmost one,
-// calls onClose; taps inside the card never do. The card's content is drawn only while the
-// sheet is shown (fading out included).
+// A tap on the backdrop, or the Escape key released while the sheet is the topmost one of
+// its SheetStack, calls onClose; taps inside the card never do. The card's content is drawn
+// only while the sheet is shown (fading out included).
 #include <functional>
 #include <string>
 
 #include "app/core/listener.h"
 #include "app/screens/animation/animated_value.h"
+#include "app/screens/controls/sheet_stack.h"
+#include "app/ui/callback.h"
 #include "app/ui/component.h"
 #include "app/ui/view.h"
 
@@ -18,8 +20,9 @@ inline constexpr double SHEET_FADE_MS = 300;
 inline constexpr double SHEET_BACKDROP_OPACITY = 0.4;
 
 struct ModalSheetProps {
+  SheetStack* stack = nullptr;  // where the shown sheet takes its place
   bool visible = false;
-  std::function<void()> onClose{};
+  Action onClose{};
   // The card's content, asked for only while the sheet is shown.
   std::function<View()> content{};
   std::string cardBackground{};  // the palette's bg2
@@ -43,7 +46,7 @@ class ModalSheet final : public ComponentWith<ModalSheetProps> {
   void hide();
 
   AnimatedValue fade_;  // 0 hidden … 1 shown
-  Subscription escape_;
+  Subscription onStack_;
 };
 
 View modalSheet(ModalSheetProps props, Key key = {});

@@ -68,12 +68,16 @@ View dialSvgView(const DisplayList& drawing, double sizePx, const PickHandler& o
   return canvasView(sizePx, std::move(children));
 }
 
-View DialSvgCache::view(const DisplayList& drawing, double sizePx) {
+View DialSvgCache::view(const DisplayList& drawing, double sizePx, const PickHandler& onPick) {
+  if (onPick != drawnWith_) {
+    drawn_.clear();
+    drawnWith_ = onPick;
+  }
   std::vector<View> children;
   children.reserve(drawing.size());
   for (size_t i = 0; i < drawing.size(); ++i) {
     const bool unchanged = i < drawn_.size() && drawn_[i] == drawing[i];
-    children.push_back(unchanged ? views_[i] : elementView(drawing[i], {}));
+    children.push_back(unchanged ? views_[i] : elementView(drawing[i], onPick));
   }
   drawn_ = drawing;
   views_ = children;

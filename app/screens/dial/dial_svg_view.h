@@ -2,32 +2,33 @@
 // A drawing of the dial as the page's view tree: one <svg> showing the 1000-unit canvas at
 // a size in pixels, each element of the display list as its SVG element with the very
 // attributes the SVG writer gives it.
-#include <functional>
 #include <vector>
 
 #include "app/faces/display_list.h"
+#include "app/ui/callback.h"
 #include "app/ui/view.h"
 
 namespace velmora {
 
 // Told which part of the dial a tap landed on.
-using PickHandler = std::function<void(const PickEvent&)>;
+using PickHandler = Callback<const PickEvent&>;
 
 // The view of `drawing` at `sizePx` × `sizePx`. With `onPick`, a pointer released on an
 // element that reports a pick event calls it once, with the event of the innermost such
 // element, and those elements show the hand cursor.
 View dialSvgView(const DisplayList& drawing, double sizePx, const PickHandler& onPick = {});
 
-// dialSvgView for a dial redrawn every second whose taps nobody hears (thumbnails,
-// previews): it keeps the views of the last drawing and rebuilds only the top-level
-// elements that changed, so the reconciler skips the rest whole.
+// dialSvgView for a dial redrawn every second: it keeps the views of the last drawing and
+// rebuilds only the top-level elements that changed (or all of them for another
+// `onPick`), so the reconciler skips the rest whole.
 class DialSvgCache {
  public:
-  View view(const DisplayList& drawing, double sizePx);
+  View view(const DisplayList& drawing, double sizePx, const PickHandler& onPick = {});
 
  private:
   DisplayList drawn_;
   std::vector<View> views_;
+  PickHandler drawnWith_;
 };
 
 }  // namespace velmora

@@ -1,0 +1,43 @@
+#include "app/screens/main/live_dial.h"
+
+#include "app/core/palette.h"
+#include "app/faces/catalogue.h"
+#include "app/faces/dial_view.h"
+#include "app/ui/component.h"
+#include "app/ui/runtime.h"
+#include "app/ui/second_redraw.h"
+
+namespace velmora {
+namespace {
+
+class LiveDial final : public ComponentWith<LiveDialProps> {
+ public:
+  LiveDial(Runtime& runtime, LiveDialProps props) : ComponentWith(runtime, std::move(props)) {}
+
+  View render() override {
+    AppContext& app = *props().app;
+    const std::string& faceKey = read(app.store, &AppState::faceKey);
+    const DisplayList drawing = DialView({
+        .tc = paletteFor(read(app.store, &AppState::themeKey)),
+        .t = read(app.language, &LanguageContext::t),
+        .face = faceStyleFor(faceKey),
+        .layers = read(app.store, &AppState::layers),
+        .viewDate = read(app.store, viewedDay),
+        .now = app.localTime.toLocal(runtime().scheduler().nowMs()),
+        .verseOffset = props().verseOffset,
+        .artXform = read(app.store,
+                         [](const AppState& state) { return placementOf(state, state.faceKey); }),
+    });
+    return cache_.view(drawing, props().size, props().onPick);
+  }
+
+ private:
+  DialSvgCache cache_;
+  RedrawEverySecond ticking_{*this};
+};
+
+}  // namespace
+
+View liveDial(LiveDialProps props) { return component<LiveDial>(std::move(props)); }
+
+}  // namespace velmora

@@ -1,0 +1,174 @@
+#include "app/screens/main/main_screen.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/core/palette.h"
+#include "app/faces/catalogue.h"
+#include "app/screens/appearance/appearance_sheet.h"
+#include "app/screens/gestures/gesture_area.h"
+#include "app/screens/main/dial_stage.h"
+#include "app/screens/main/dock.h"
+#include "app/screens/main/preview_banner.h"
+#include "app/ui/component.h"
+#include "app/ui/html.h"
+#include "app/ui/pressable.h"
+#include "app/ui/runtime.h"
+
+namespace velmora {
+namespace {
+
+// Stacking inside the screen: the dial may be zoomed past the stage, but the bars and the
+// dock stay on top of it.
+constexpr int OVERLAY_LAYER = 1;  // the adjustment gestures, over the dial
+constexpr int BAR_LAYER = 20;     // the top bar, the dock, the adjustment bar
+
+struct StageSize {
+  double width = 0;
+  double height = 0;
+};
+
+View roundButton(const std::string& symbol, const Palette& tc, std::function<void()> onPress) {
+  return pressable({.surface = div(width(36), height(36), radius(18), alignItems("center"),
+                                   justifyContent("center"),
+                                   text(symbol, color(tc.inkDim), fontSize(19), lineHeight(19))),
+                    .onPress = std::move(onPress)});
+}
+
+struct MainScreenProps {
+  AppContext* app = nullptr;
+  Navigator* navigator = nullptr;
+  friend bool operator==(const MainScreenProps&, const MainScreenProps&) = default;
+};
+
+class MainScreen final : public ComponentWith<MainScreenProps> {
+ public:
+  MainScreen(Runtime& runtime, MainScreenProps props)
+      : ComponentWith(runtime, std::move(props)),
+        stage_(firstStageGuess(runtime.host().windowSize())),
+        pick_([this](const PickEvent& pick) { picked(pick); }),
+        closeAppearance_([this] { setAppearanceOpen(false); }),
+        enterAdjustment_([this] {
+          appearanceOpen_ = false;
+          adjusting_ = true;
+          redraw();
+        }) {}
+
+  View render() override {
+    AppContext& app = *props().app;
+    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const double dialSize = DIAL_SIZE_FACTOR * std::min(stage_.width, stage_.height);
+    return column(
+        flex(1), height("100%"), background(tc.bg), overflow("hidden"), topBar(tc),
+        div(flex(1), alignItems("center"), justifyContent("center"),
+            onLayout([this](Event& event) { measured(event.data().width, event.data().height); }),
+            dialStage({.app = &app,
+                       .dialSize = dialSize,
+                       .verseOffset = verseOffset_,
+                       .adjusting = adjusting_,
+                       .onPick = pick_}),
+            adjusting_ ? adjustmentOverlay(dialSize) : previewBanner(app)),
+        // The readout's long press opens the calendar, which arrives with its own sheet.
+        div(zIndex(BAR_LAYER), dock({.app = &app, .onOpenCalendar = {}})),
+        adjusting_ ? adjustmentBar(tc) : View{},
+        appearanceSheet({.app = &app,
+                         .visible = appearanceOpen_,
+                         .onClose = closeAppearance_,
+                         .onAdjust = enterAdjustment_}));
+  }
+
+ private:
+  static StageSize firstStageGuess(WindowSize window) {
+    return {window.width, std::round(window.height * FIRST_STAGE_HEIGHT_SHARE)};
+  }
+
+  View topBar(const Palette& tc) {
+    return row(zIndex(BAR_LAYER), justifyContent("flex-end"), alignItems("center"), gap(8),
+               padding(6, 16, 0, 16), height(44),
+               // The prayer timer arrives with its own sheet.
+               roundButton("🕊", tc, [] {}),
+               roundButton("◐", tc, [this] { setAppearanceOpen(true); }),
+               roundButton("⚙", tc, [this] { props().navigator->navigate(Route::Settings); }));
+  }
+
+  // While adjusting, a transparent area over the whole stage takes every press: a drag
+  // moves the illustration, a pinch resizes it.
+  View adjustmentOverlay(double dialSize) {
+    const double halfDial = dialSize / 2 > 0 ? dialSize / 2 : 1;
+    AppStore& store = props().app->store;
+    const auto placement = [&store] { return placementOf(store.state(), store.state().faceKey); };
+    return gestureArea(
+        GestureFactory::Simultaneous(
+            GestureFactory::Pan()
+                .onBegin([this, placement](const GestureEvent&) { artBase_ = placement(); })
+                .onUpdate([this, &store, halfDial](const GestureEvent& event) {
+                  store.setArtXform({.offX = artBase_.offX + event.translationX / halfDial,
+                                     .offY = artBase_.offY + event.translationY / halfDial});
+                }),
+            GestureFactory::Pinch()
+                .onBegin([this, placement](const GestureEvent&) { artBase_ = placement(); })
+                .onUpdate([this, &store](const GestureEvent& event) {
+                  store.setArtXform({.scale = artBase_.scale * event.scale});
+                })),
+        div(position("absolute"), inset(0), zIndex(OVERLAY_LAYER)));
+  }
+
+  View adjustmentBar(const Palette& tc) {
+    const Translator& t = read(props().app->language, &LanguageContext::t);
+    const View reset = pressable(
+        {.surface = div(padding(10, 20), radius(12), border(1, tc.line),
+                        text(t.translate("adjust.reset"), color(tc.ink), fontSize(14),
+                             fontWeight(600))),
+         .onPress = [this] { props().app->store.resetArtXform(); }});
+    const View done = pressable({.surface = div(padding(10, 28), radius(12), background(tc.gold),
+                                                text(t.translate("adjust.done"), color(tc.bg),
+                                                     fontSize(14), fontWeight(700))),
+                                 .onPress = [this] {
+                                   adjusting_ = false;
+                                   redraw();
+                                 }});
+    return column(position("absolute"), left(0), right(0), bottom(0), zIndex(BAR_LAYER),
+                  background(tc.panel), borderTop(1, tc.line), alignItems("center"), gap(10),
+                  padding(12, 16),
+                  text(t.translate("adjust.hint"), color(tc.inkDim), fontSize(12.5),
+                       textAlign("center")),
+                  row(gap(10), reset, done));
+  }
+
+  void picked(const PickEvent& pick) {
+    if (pick.type == PickType::face && props().app->store.state().faceKey == "scripture") {
+      ++verseOffset_;
+      redraw();
+    }
+    // The information sheets of the other parts arrive with their own sheet.
+  }
+
+  void setAppearanceOpen(bool open) {
+    appearanceOpen_ = open;
+    redraw();
+  }
+
+  // The stage's size after a layout; changes of a pixel or less are ignored.
+  void measured(double width, double height) {
+    if (std::abs(width - stage_.width) <= 1 && std::abs(height - stage_.height) <= 1) return;
+    stage_ = {width, height};
+    redraw();
+  }
+
+  StageSize stage_;
+  int verseOffset_ = 0;
+  bool adjusting_ = false;
+  bool appearanceOpen_ = false;
+  ArtXform artBase_;
+  PickHandler pick_;
+  Action closeAppearance_;
+  Action enterAdjustment_;
+};
+
+}  // namespace
+
+View mainScreen(AppContext& app, Navigator& navigator) {
+  return component<MainScreen>({&app, &navigator});
+}
+
+}  // namespace velmora

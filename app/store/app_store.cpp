@@ -1,0 +1,204 @@
+#include "app/store/app_store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "app/calendar/notifications.h"
+#include "app/core/date_text.h"
+#include "app/faces/catalogue.h"
+#include "app/store/stored_settings.h"
+
+namespace velmora {
+namespace {
+
+template <class Value>
+void applyIfGiven(const std::optional<Value>& given, Value& target) {
+  if (given) target = *given;
+}
+
+// Every dial id, in catalogue order.
+std::vector<std::string_view> allDialIds() {
+  std::vector<std::string_view> ids;
+  for (const Pack& pack : PACKS) {
+    for (const Dial& dial : pack.dials) ids.push_back(dial.id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+ArtXform placementOf(const AppState& state, std::string_view dialId) {
+  const auto found = state.artXforms->find(dialId);
+  return found == state.artXforms->end() ? ArtXform{} : clampedArtXform(found->second);
+}
+
+AppStore::AppStore(StoreServices services) : services_(std::move(services)) {
+  state_.update([this](AppState& state) { state.today = presentDay(); });
+}
+
+CivilDay AppStore::presentDay() const {
+  return localDay(services_.clock.nowMs(), services_.localTime);
+}
+
+void AppStore::setTheme(std::string_view key) {
+  state_.update([key](AppState& state) { state.themeKey = std::string(key); });
+  storageSet(services_.storage, storage_keys::THEME, key);
+}
+
+void AppStore::setFace(std::string_view dialId) {
+  state_.update([dialId](AppState& state) { state.faceKey = std::string(dialId); });
+  storageSet(services_.storage, storage_keys::FACE, dialId);
+}
+
+void AppStore::setArtXform(const ArtXformChange& change) {
+  const AppState& current = state();
+  const auto found = current.artXforms->find(current.faceKey);
+  ArtXform placement = found == current.artXforms->end() ? ArtXform{} : found->second;
+  applyIfGiven(change.scale, placement.scale);
+  applyIfGiven(change.offX, placement.offX);
+  applyIfGiven(change.offY, placement.offY);
+  ArtXforms placements = *current.artXforms;
+  placements.insert_or_assign(current.faceKey, clampedArtXform(placement));
+  state_.update([&placements](AppState& state) { state.artXforms = std::move(placements); });
+  storageSet(services_.storage, storage_keys::ART_XFORMS, artXformsText(*state().artXforms));
+}
+
+void AppStore::resetArtXform() {
+  ArtXforms placements = *state().artXforms;
+  if (const auto found = placements.find(state().faceKey); found != placements.end()) {
+    placements.erase(found);
+  }
+  state_.update([&placements](AppState& state) { state.artXforms = std::move(placements); });
+  storageSet(services_.storage, storage_keys::ART_XFORMS, artXformsText(*state().artXforms));
+}
+
+void AppStore::toggleLayer(std::string_view layer) {
+  const auto field = std::find_if(LAYER_FIELDS.begin(), LAYER_FIELDS.end(),
+                                  [layer](const LayerField& known) { return known.name == layer; });
+  if (field == LAYER_FIELDS.end()) return;
+  state_.update([member = field->member](AppState& state) {
+    state.layers.*member = !(state.layers.*member);
+  });
+  storageSet(services_.storage, storage_keys::LAYERS, layersText(state().layers));
+}
+
+void AppStore::setViewDate(std::int64_t instantMs) {
+  const CivilDay day = localDay(instantMs, services_.localTime);
+  const CivilDay today = presentDay();
+  state_.update([day, today](AppState& state) {
+    state.today = today;
+    state.viewDate = day == today ? std::nullopt : std::optional<CivilDay>(day);
+  });
+}
+
+void AppStore::setRandomFace(bool on) {
+  state_.update([on](AppState& state) { state.randomFace = on; });
+  storageSet(services_.storage, storage_keys::RANDOM_FACE, randomFaceText(on));
+  if (on) maybeRotateFace();
+}
+
+void AppStore::maybeRotateFace() {
+  const AppState& current = state();
+  if (!current.randomFace) return;
+  const std::string today = formatIsoDate(presentDay());
+  if (!current.randomFaceDate.empty() && current.randomFaceDate == today) return;
+
+  std::vector<std::string_view> candidates = allDialIds();
+  if (candidates.empty()) return;
+  if (candidates.size() > 1) std::erase(candidates, std::string_view(current.faceKey));
+  const double draw = services_.random ? services_.random() : 0;
+  const double index = std::floor((std::isfinite(draw) ? std::clamp(draw, 0.0, 1.0) : 0) *
+                                  static_cast<double>(candidates.size()));
+  const std::string_view picked =
+      candidates[std::min(candidates.size() - 1, static_cast<std::size_t>(index))];
+
+  state_.update([picked, &today](AppState& state) {
+    state.faceKey = std::string(picked);
+    state.randomFaceDate = today;
+  });
+  storageSet(services_.storage, storage_keys::FACE, picked);
+  storageSet(services_.storage, storage_keys::RANDOM_FACE_DATE, today);
+}
+
+void AppStore::addReminder(Reminder reminder) {
+  std::vector<Reminder> reminders = *state().reminders;
+  reminders.push_back(std::move(reminder));
+  state_.update([&reminders](AppState& state) { state.reminders = std::move(reminders); });
+  saveReminders();
+}
+
+void AppStore::updateReminder(std::string_view id, const ReminderChange& change) {
+  std::vector<Reminder> reminders = *state().reminders;
+  const auto found = std::find_if(reminders.begin(), reminders.end(),
+                                  [id](const Reminder& reminder) { return reminder.id == id; });
+  if (found != reminders.end()) {
+    applyIfGiven(change.title, found->title);
+    applyIfGiven(change.date, found->date);
+    applyIfGiven(change.time, found->time);
+    applyIfGiven(change.repeat, found->repeat);
+    applyIfGiven(change.notify, found->notify);
+  }
+  state_.update([&reminders](AppState& state) { state.reminders = std::move(reminders); });
+  saveReminders();
+}
+
+void AppStore::deleteReminder(std::string_view id) {
+  std::vector<Reminder> reminders = *state().reminders;
+  std::erase_if(reminders, [id](const Reminder& reminder) { return reminder.id == id; });
+  state_.update([&reminders](AppState& state) { state.reminders = std::move(reminders); });
+  saveReminders();
+}
+
+void AppStore::saveReminders() {
+  const std::vector<Reminder>& reminders = *state().reminders;
+  storageSet(services_.storage, storage_keys::REMINDERS, remindersText(reminders));
+  rescheduleNotifications(reminders, services_.notifications, services_.clock.nowMs(),
+                          services_.localTime);
+}
+
+void AppStore::loadPersistedSettings() {
+  StorageBackend& storage = services_.storage;
+  // Absent and empty values are skipped alike.
+  const auto stored = [&storage](std::string_view key) -> std::optional<std::string> {
+    std::optional<std::string> value = storageGet(storage, key);
+    if (value && value->empty()) return std::nullopt;
+    return value;
+  };
+  const std::optional<std::string> randomFace = stored(storage_keys::RANDOM_FACE);
+  const std::optional<std::string> randomFaceDate = stored(storage_keys::RANDOM_FACE_DATE);
+  const std::optional<std::string> theme = stored(storage_keys::THEME);
+  const std::optional<std::string> face = stored(storage_keys::FACE);
+  std::optional<ArtXforms> placements;
+  if (const auto text = stored(storage_keys::ART_XFORMS)) placements = readArtXforms(*text);
+  std::optional<std::vector<Reminder>> reminders;
+  if (const auto text = stored(storage_keys::REMINDERS)) reminders = readStoredReminders(*text);
+  std::optional<Layers> layers;
+  if (const auto text = stored(storage_keys::LAYERS)) layers = readLayers(*text, DEFAULT_LAYERS);
+
+  const bool anything = (randomFace && *randomFace == "1") || randomFaceDate || theme || face ||
+                        placements || reminders || layers;
+  if (anything) {
+    state_.update([&](AppState& state) {
+      if (randomFace && *randomFace == "1") state.randomFace = true;
+      applyIfGiven(randomFaceDate, state.randomFaceDate);
+      applyIfGiven(theme, state.themeKey);
+      applyIfGiven(face, state.faceKey);
+      if (placements) state.artXforms = std::move(*placements);
+      if (reminders) state.reminders = std::move(*reminders);
+      applyIfGiven(layers, state.layers);
+    });
+  }
+  maybeRotateFace();
+  rescheduleNotifications(*state().reminders, services_.notifications, services_.clock.nowMs(),
+                          services_.localTime);
+}
+
+void AppStore::followClock() {
+  const CivilDay today = presentDay();
+  if (today == state().today) return;
+  state_.update([today](AppState& state) { state.today = today; });
+}
+
+}  // namespace velmora

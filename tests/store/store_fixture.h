@@ -1,0 +1,87 @@
+#pragma once
+// Test helpers for the store: storage that records every write and can refuse reads and
+// writes, a notification service that counts its rebuilds, and a store on a hand-moved
+// clock in a zone one hour east of UTC.
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/calendar/notification_service.h"
+#include "app/core/manual_scheduler.h"
+#include "app/core/storage.h"
+#include "app/store/app_store.h"
+#include "tests/core/fixed_offset_local_time.h"
+
+namespace velmora::testing {
+
+class TestStorage final : public StorageBackend {
+ public:
+  std::optional<std::string> getItem(std::string_view key) override {
+    if (failReads) throw std::runtime_error("storage unavailable");
+    return items.getItem(key);
+  }
+  void setItem(std::string_view key, std::string_view value) override {
+    if (failWrites) throw std::runtime_error("quota exceeded");
+    writes.emplace_back(key);
+    items.setItem(key, value);
+  }
+  void removeItem(std::string_view key) override { items.removeItem(key); }
+
+  std::string get(std::string_view key) { return items.getItem(key).value_or("<absent>"); }
+
+  MemoryStorage items;
+  std::vector<std::string> writes;  // the keys, in order
+  bool failReads = false;
+  bool failWrites = false;
+};
+
+class CountingNotifications final : public NotificationService {
+ public:
+  NotificationPermission getPermission() override { return {"granted", true}; }
+  NotificationPermission requestPermission() override { return {"granted", true}; }
+  void cancelAllScheduled() override { ++rebuilds; }
+  std::string schedule(const NotificationContent& content, const NotificationTrigger&) override {
+    scheduled.push_back(content.title);
+    return "n" + std::to_string(scheduled.size());
+  }
+  void cancel(std::string_view) override {}
+
+  int rebuilds = 0;
+  std::vector<std::string> scheduled;
+};
+
+// 2026-03-05 10:00 local time (UTC+1).
+inline constexpr std::int64_t MARCH_5_10AM = 1'772'701'200'000;
+inline constexpr std::int64_t HOUR_MS = 3'600'000;
+
+struct StoreFixture {
+  // Draws `picks` in turn as the random numbers, the last one again when they run out.
+  explicit StoreFixture(std::vector<double> picks = {0}) : randoms(std::move(picks)) {}
+
+  AppStore& make() {
+    store.emplace(StoreServices{storage, notifications, zone, clock, [this] {
+                                  const double pick = randoms[std::min(drawn, randoms.size() - 1)];
+                                  ++drawn;
+                                  return pick;
+                                }});
+    return *store;
+  }
+  // A store that reads what this one saved, as at the next start.
+  AppStore& restart() {
+    store.reset();
+    AppStore& next = make();
+    next.loadPersistedSettings();
+    return next;
+  }
+
+  TestStorage storage;
+  CountingNotifications notifications;
+  FixedOffsetLocalTime zone{60};
+  ManualScheduler clock{MARCH_5_10AM};
+  std::vector<double> randoms;
+  std::size_t drawn = 0;
+  std::optional<AppStore> store;
+};
+
+}  // namespace velmora::testing
