@@ -1,6 +1,6 @@
-// Measured run of the program under Xvfb: the time from start to the first page frame
-// (the page's background filling the window) and the memory at rest, ten seconds later,
-// of the host and of the web view's processes. Prints the figures.
+// Measured run of the program under Xvfb: the time from start to the first frame with the
+// dial drawn, and the memory at rest ten seconds later, of the host and of the web view's
+// processes. Prints the figures.
 //   node bench/host_figures.mjs        (after building; VELMORA_BUILD names another build)
 import { readFile, readdir } from "node:fs/promises";
 import { startXServer, makeHome, launch, probe, closeWindow, program } from "../tests/host/support.mjs";
@@ -29,7 +29,8 @@ const window = await probe(env, "find", "Velmora", "30");
 let firstFrameMs;
 for (;;) {
   const seen = await probe(env, "pixels", String(window.id));
-  if (seen.dominant !== "#ffffff" && seen.dominant !== "#000000" && seen.centreColours > 2) {
+  // The page's background in the corner and the dial's many shades in the middle.
+  if (seen.corner === "#16110f" && seen.centreColours > 100) {
     firstFrameMs = performance.now() - started;
     break;
   }
@@ -41,5 +42,5 @@ for (const pid of await descendants(child.pid)) webView += await residentKiB(pid
 await closeWindow(env, window.id);
 await exited;
 xserver.stop();
-console.log(`first page frame: ${Math.round(firstFrameMs)} ms after start`);
+console.log(`first frame with the dial: ${Math.round(firstFrameMs)} ms after start`);
 console.log(`memory at rest: host ${Math.round(host / 1024)} MiB, web view processes ${Math.round(webView / 1024)} MiB`);

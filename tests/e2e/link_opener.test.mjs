@@ -30,7 +30,7 @@ async function clickLink(attributes, clickOptions = {}) {
     const link = document.createElement("a");
     link.id = "probe-link";
     link.textContent = "link";
-    link.style.cssText = "position:fixed;left:10px;top:10px;padding:10px;z-index:9";
+    link.style.cssText = "position:fixed;left:10px;top:10px;padding:10px;z-index:2147483647";
     for (const [name, value] of Object.entries(attrs)) link.setAttribute(name, value);
     link.addEventListener("click", (event) => { window.lastClickPrevented = event.defaultPrevented; });
     document.body.appendChild(link);

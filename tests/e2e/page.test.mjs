@@ -1,8 +1,8 @@
 // The served page in Chromium: the document, its module script and wasm, the C++ page
-// running, and local storage.
+// running its live dial, and local storage.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { servedPageInBrowser } from "./support/browser.js";
+import { servedPageInBrowser, mainDial, secondHandAngle, backgroundOf } from "./support/app.js";
 
 const served = servedPageInBrowser();
 
@@ -67,23 +67,18 @@ test("the script and its wasm are served with their types", async () => {
   await page.close();
 });
 
-test("the C++ page shows a live time that changes each second", async () => {
+test("the page draws a live dial whose second hand moves every second", async () => {
   const page = await served.browser.newPage();
   await page.goto(served.server.origin + "/");
-  const clock = page.locator("#root").getByText(/^\d\d:\d\d:\d\d$/);
-  const first = await clock.textContent();
-  await page.waitForFunction(
-    (shown) => [...document.querySelectorAll("#root *")].some((node) => /^\d\d:\d\d:\d\d$/.test(node.textContent) && node.textContent !== shown),
-    first, { timeout: 3000 });
-  // The clock stands on the default theme's background (volcanic: #16110f).
-  const background = await clock.evaluate((node) => {
-    for (let at = node; at; at = at.parentElement) {
-      const colour = getComputedStyle(at).backgroundColor;
-      if (colour !== "rgba(0, 0, 0, 0)") return colour;
-    }
-    return "none";
-  });
-  assert.equal(background, "rgb(22, 17, 15)");
+  await mainDial(page).waitFor();
+  const first = await secondHandAngle(page);
+  assert.match(first, /^rotate\(/);
+  await page.waitForFunction((shown) => {
+    const hands = [...document.querySelector("#root svg").children].filter((node) => node.tagName === "line" && /^rotate\(/.test(node.getAttribute("transform") || ""));
+    return hands[hands.length - 1].getAttribute("transform") !== shown;
+  }, first, { timeout: 3000 });
+  // The dial stands on the default theme's background (volcanic: #16110f).
+  assert.equal(await backgroundOf(mainDial(page)), "rgb(22, 17, 15)");
   await page.close();
 });
 

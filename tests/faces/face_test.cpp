@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <string>
 
 #include "app/calendar/verse.h"
@@ -239,6 +242,21 @@ TEST_F(Face, TheBackgroundFillCoversTheSquareOnlyWhenAskedFor) {
   EXPECT_EQ(svgDocument({filled[0]}, 10),
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 1000 1000\">\n"
             "<rect x=\"0\" y=\"0\" width=\"1000\" height=\"1000\" fill=\"#000001\"/>\n</svg>\n");
+}
+
+// Stored placements are taken as they are; the drawing holds them within their limits, and a
+// value that is not a number draws as the default.
+TEST_F(Face, AnIllustrationIsPlacedWithinItsLimits) {
+  const LocalDateTime now = momentOn(DAY, 10, 8);
+  const auto placed = [&](ArtXform placement) {
+    return DialView({.tc = tc, .t = t, .face = faceStyleFor("animal-lamb"), .layers = {},
+                     .viewDate = DAY, .now = now, .artXform = placement});
+  };
+  EXPECT_EQ(placed({9, -3, 0.7}), placed({1.9, -0.5, 0.5}));
+  EXPECT_EQ(placed({0.1, 0.2, -0.7}), placed({0.5, 0.2, -0.5}));
+  EXPECT_EQ(placed({std::nan(""), std::numeric_limits<double>::infinity(), 0.1}),
+            placed({1, 0, 0.1}));
+  EXPECT_NE(placed({1.2, 0, 0}), placed({1, 0, 0}));
 }
 
 }  // namespace

@@ -20,12 +20,12 @@ test("the window opens centred at 760 × 900, draws the page and closes with sta
   assert.equal(window.x, (SCREEN.width - 760) / 2);
   assert.equal(window.y, (SCREEN.height - 900) / 2);
 
-  // The page's own background fills the window and something is drawn in its middle.
-  const pixels = await waitFor(async () => {
+  // The page's own background around the dial, and the dial's many shades in the middle
+  // (an empty page has one).
+  await waitFor(async () => {
     const seen = await probe(env, "pixels", String(window.id));
-    return seen.dominant === "#16110f" && seen.centreColours > 2 ? seen : null;
-  }, 20000, "the page to be drawn");
-  assert.ok(pixels.dominantShare > 0.8);
+    return seen.corner === "#16110f" && seen.centreColours > 100;
+  }, 20000, "the dial to be drawn");
 
   await closeWindow(env, window.id);
   const { code } = await exited;
@@ -42,6 +42,46 @@ test("local storage written in one run is found by the next", async () => {
     assert.equal((await exited).code, 0);
   }
   assert.ok(existsSync(path.join(dataHome, "com.tamrelin.halvenor.desktop")));
+});
+
+// Presses the appearance button, the group and the card of a theme the way a pointer does,
+// then reports the saved theme through the page's one command.
+const CHOOSE_RUBY = `
+  addEventListener("load", async () => {
+    const press = (node) => {
+      for (const type of ["pointerdown", "pointerup"]) {
+        node.dispatchEvent(new PointerEvent(type, { bubbles: true, pointerId: 1, isPrimary: true, button: 0, pointerType: "mouse" }));
+      }
+    };
+    const pressText = (text) => new Promise((resolve) => {
+      const attempt = () => {
+        const node = [...document.querySelectorAll("#root span")].find((span) => span.textContent === text);
+        if (node) { press(node); setTimeout(resolve, 100); } else setTimeout(attempt, 100);
+      };
+      attempt();
+    });
+    for (const text of ["◐", "Gemstones", "Ruby"]) await pressText(text);
+    window.velmoraHost.invoke("plugin:opener|open_url", { url: "https://probe.invalid/theme/" + localStorage.getItem("theme") });
+  });
+`;
+
+test("a theme chosen in one run is restored in the next", async () => {
+  const { env, openedAddresses } = await makeHome(xserver.display);
+  {
+    const { exited } = launch(testTool("velmora-probe"), { ...env, VELMORA_PROBE_SCRIPT: CHOOSE_RUBY });
+    const window = await probe(env, "find", "Velmora", "20");
+    await waitFor(async () => (await openedAddresses()).includes("https://probe.invalid/theme/ruby"), 20000, "the theme to be chosen");
+    await closeWindow(env, window.id);
+    assert.equal((await exited).code, 0);
+  }
+  const { exited } = launch(program, env);
+  const window = await probe(env, "find", "Velmora", "20");
+  await waitFor(async () => {
+    const seen = await probe(env, "pixels", String(window.id));
+    return seen.corner === "#1e0d12" && seen.centreColours > 100;
+  }, 20000, "the ruby theme to be drawn");
+  await closeWindow(env, window.id);
+  assert.equal((await exited).code, 0);
 });
 
 test("without a display the program says so and fails", async () => {

@@ -3,6 +3,7 @@
 //   xwindow-probe find TITLE [SECONDS]   waits for a top-level window titled TITLE and
 //                                        prints its geometry and size hints as JSON
 //   xwindow-probe pixels ID              prints colour statistics of the window's content
+//                                        and the colour of its top-left corner
 //   xwindow-probe close ID               asks the window to close (WM_DELETE_WINDOW)
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -80,15 +81,19 @@ int pixels(Display* display, Window window) {
       ++centre[XGetPixel(image, x, y) & 0xFFFFFF];
     }
   }
+  // A corner of the window: the page's own background.
+  const unsigned long corner = XGetPixel(image, 2, 2) & 0xFFFFFF;
   XDestroyImage(image);
   unsigned long dominant = 0;
   long most = 0;
   for (auto [colour, count] : counts) {
     if (count > most) most = count, dominant = colour;
   }
-  std::printf("{\"dominant\":\"#%06lx\",\"dominantShare\":%.4f,\"colours\":%zu,\"centreColours\":%zu}\n",
-              dominant, static_cast<double>(most) / (attributes.width * attributes.height),
-              counts.size(), centre.size());
+  std::printf(
+      "{\"dominant\":\"#%06lx\",\"dominantShare\":%.4f,\"colours\":%zu,\"centreColours\":%zu,"
+      "\"corner\":\"#%06lx\"}\n",
+      dominant, static_cast<double>(most) / (attributes.width * attributes.height), counts.size(),
+      centre.size(), corner);
   return 0;
 }
 

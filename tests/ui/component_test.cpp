@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ui/callback.h"
 #include "app/ui/html.h"
 #include "tests/ui/page_harness.h"
 
@@ -122,6 +123,60 @@ TEST(Component, UnchangedComparablePropsSpareTheChildADrawing) {
   page.frame();
   EXPECT_EQ(holderProbe.draws, 2);
   EXPECT_EQ(counterProbe.draws, 1);
+}
+
+// Counts its drawings; its props carry a callback.
+struct ClosableProps {
+  int* draws = nullptr;
+  Action onClose{};
+  friend bool operator==(const ClosableProps&, const ClosableProps&) = default;
+};
+class Closable final : public ComponentWith<ClosableProps> {
+ public:
+  Closable(Runtime& runtime, ClosableProps props) : ComponentWith(runtime, std::move(props)) {}
+  View render() override {
+    ++*props().draws;
+    return text("sheet");
+  }
+};
+
+// Draws a Closable with a callback made once (stable) or made anew in every drawing.
+enum class Made : std::uint8_t { once, everyDrawing };
+struct ClosableHolderProps {
+  int* draws = nullptr;
+  Made made = Made::once;
+  Component** self = nullptr;
+  friend bool operator==(const ClosableHolderProps&, const ClosableHolderProps&) = default;
+};
+class ClosableHolder final : public ComponentWith<ClosableHolderProps> {
+ public:
+  ClosableHolder(Runtime& runtime, ClosableHolderProps props)
+      : ComponentWith(runtime, props), close_([] {}) {
+    *this->props().self = this;
+  }
+  View render() override {
+    const Action onClose = props().made == Made::once ? close_ : Action([] {});
+    return div(component<Closable>({props().draws, onClose}));
+  }
+
+ private:
+  Action close_;
+};
+
+// Callbacks in props compare by identity: one made once spares the child a redraw when its
+// parent redraws; one made anew in every drawing does not.
+TEST(Component, AStableCallbackInPropsSparesTheChildARedraw) {
+  for (const auto& [made, expectedDraws] : {std::pair{Made::once, 1}, {Made::everyDrawing, 3}}) {
+    int draws = 0;
+    Component* holder = nullptr;
+    PageHarness page;
+    page.mount(component<ClosableHolder>({&draws, made, &holder}));
+    for (int redraw = 0; redraw < 2; ++redraw) {
+      holder->redraw();
+      page.frame();
+    }
+    EXPECT_EQ(draws, expectedDraws);
+  }
 }
 
 // A child and its parent both ask to redraw in one frame (the child first): the parent draws

@@ -94,7 +94,8 @@ TEST(AnimalDrawingsTest, PeacockMiddleFeatherIsGoldAndStraightUp) {
 
 // The rainbow bands and the serpent's body are sized in r, not in the stroke unit.
 TEST(AnimalDrawingsTest, RainbowAndSerpentWidthsAreInR) {
-  const auto rainbow = primitivesOf(inspectionDrawing("ark"));
+  const DisplayList ark = inspectionDrawing("ark");  // the primitives point into it
+  const auto rainbow = primitivesOf(ark);
   ASSERT_GE(rainbow.size(), 3u);
   const char* bands[] = {"gold", "red", "green"};
   for (int band = 0; band < 3; ++band) {
@@ -231,7 +232,8 @@ TEST(AnimalDrawingsTest, PairedPartsTurnAsListed) {
 
 // Body, tail and head of the raven are ink whatever the theme: dark on light, light on dark.
 TEST(AnimalDrawingsTest, RavenIsAnInkSilhouette) {
-  const auto parts = primitivesOf(inspectionDrawing("raven"));
+  const DisplayList raven = inspectionDrawing("raven");  // the primitives point into it
+  const auto parts = primitivesOf(raven);
   ASSERT_GE(parts.size(), 3u);
   for (int k = 0; k < 3; ++k) EXPECT_EQ(token(parts[k].element->paint.fill), "ink") << k;
 }

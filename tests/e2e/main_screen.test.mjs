@@ -1,0 +1,193 @@
+// The main screen in Chromium, as a user drives it: the first frame, presses that act on
+// release, long presses, the dock and its timers (on a driven clock), the layer switches,
+// the appearance sheet with choices that survive a reload, zoom and move of the dial with
+// the mouse and two touch pointers, and storage that refuses writes.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import {
+  servedPageInBrowser, openApp, mainDial, dialWrapper, dialTransform, secondHandAngle, centreOf, backgroundOf,
+} from "./support/app.js";
+
+const served = servedPageInBrowser();
+
+// Thursday 5 March 2026, 10:00 in the browser's zone.
+const THURSDAY = new Date(2026, 2, 5, 10, 0, 0);
+
+const dockShift = (page) => page.getByText("2026.03.05", { exact: true }).evaluate((node) => {
+  for (let at = node; at; at = at.parentElement) if (at.style.transform) return at.style.transform;
+  return "";
+});
+// A face or theme card's name (the miniatures draw the faces' names too).
+const cardNamed = (page, name) => page.locator("#root span", { hasText: new RegExp(`^${name}$`) });
+const svgTexts = (page) => mainDial(page).evaluate((svg) => [...svg.querySelectorAll("text")].map((node) => node.textContent));
+
+test("a fresh start shows the classic dial with the month and date rings and the dock hidden", async () => {
+  const { context, page, errors } = await openApp(served, { clock: THURSDAY });
+  const texts = await svgTexts(page);
+  assert.ok(texts.includes("MAR") && texts.includes("31"), "month and date rings");
+  assert.ok(!texts.includes("THU") && !texts.includes("SPR"), "no week or season ring");
+  assert.ok(texts.includes("10:00"), "the classic face's digital time");
+  const readout = await page.getByText("2026.03.05", { exact: true }).boundingBox();
+  assert.ok(readout.y >= 900, "the dock is below the window's edge");
+  assert.equal(await backgroundOf(mainDial(page)), "rgb(22, 17, 15)");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("the bottom strip slides the dock in, and it slides out after 5 s", async () => {
+  const { context, page } = await openApp(served, { clock: THURSDAY });
+  await page.mouse.click(380, 890);
+  await page.clock.runFor(300);
+  assert.equal(await dockShift(page), "translateY(0px)");
+  await page.getByText("Thursday · Today").waitFor();
+  await page.getByText("2026.03.05", { exact: true }).click();  // the readout shows the layer switches
+  await page.getByText("Weekdays", { exact: true }).click();
+  await page.waitForFunction(() => [...document.querySelectorAll("#root svg text")].some((node) => node.textContent === "THU"));
+  await page.clock.runFor(5300);
+  assert.match(await dockShift(page), /^translateY\([1-9]/);
+  assert.equal(await page.getByText("Weekdays", { exact: true }).count(), 0, "the layer row closed with the dock");
+  await context.close();
+});
+
+test("a press acts on release; a long press suppresses it unless the pointer moved away first", async () => {
+  const { context, page } = await openApp(served, { clock: THURSDAY });
+  const appearance = await centreOf(page.getByText("◐"));
+  await page.mouse.move(appearance.x, appearance.y);
+  await page.mouse.down();
+  assert.equal(await page.getByText("Classic Faces").count(), 0);
+  await page.mouse.up();
+  await page.getByText("Classic Faces").waitFor();
+  await page.keyboard.press("Escape");
+  await page.getByText("Classic Faces").waitFor({ state: "detached" });
+
+  await page.mouse.click(380, 890);
+  await page.clock.runFor(300);
+  const readout = await centreOf(page.getByText("2026.03.05", { exact: true }));
+  await page.mouse.move(readout.x, readout.y);
+  await page.mouse.down();
+  await page.clock.runFor(500);
+  await page.mouse.up();
+  await page.clock.runFor(50);
+  assert.equal(await page.getByText("Seasons", { exact: true }).count(), 0, "the long press took the release");
+
+  await page.mouse.move(readout.x, readout.y);
+  await page.mouse.down();
+  await page.mouse.move(readout.x + 30, readout.y, { steps: 3 });
+  await page.clock.runFor(500);
+  await page.mouse.up();
+  await page.getByText("Seasons", { exact: true }).waitFor();
+  await context.close();
+});
+
+test("a face and a theme chosen in the sheet change the dial at once and survive a reload", async () => {
+  const { context, page } = await openApp(served);
+  await page.getByText("◐").click();
+  await page.getByText("Creatures of Scripture").click();
+  await cardNamed(page, "The Lion").click();
+  await page.getByText("Gemstones").click();
+  await cardNamed(page, "Sapphire").click();
+  await page.waitForFunction(() => getComputedStyle(document.querySelector("#root > div > div")).backgroundColor === "rgb(13, 18, 32)");
+  assert.ok((await svgTexts(page)).length > 0);
+  assert.equal(await page.getByText("Illustration").count(), 1, "the lion has an illustration to place");
+  await page.keyboard.press("Escape");
+  await page.reload();
+  await mainDial(page).waitFor();
+  assert.equal(await backgroundOf(mainDial(page)), "rgb(13, 18, 32)");
+  await page.getByText("◐").click();
+  await page.getByText("Illustration").waitFor();
+  assert.equal(await cardNamed(page, "The Lion").count(), 1, "the lion's pack opens with the sheet");
+  await context.close();
+});
+
+async function pinch(context, page, spread) {
+  const cdp = await context.newCDPSession(page);
+  const { x, y } = await centreOf(dialWrapper(page));
+  const touch = (type, apart) => cdp.send("Input.dispatchTouchEvent", {
+    type,
+    touchPoints: type === "touchEnd" ? [] : [{ x: x - apart / 2, y, id: 1 }, { x: x + apart / 2, y, id: 2 }],
+  });
+  await touch("touchStart", 40);
+  for (let apart = 40; apart <= spread; apart += 10) await touch("touchMove", apart);
+  await page.waitForFunction((scale) => document.querySelector("#root div[style*='touch-action: none']").style.transform.endsWith(`scale(${scale})`), spread / 40);
+  await touch("touchEnd", 0);
+}
+
+test("two touch pointers zoom the dial and a double tap resets it", async () => {
+  const { context, page } = await openApp(served, { hasTouch: true });
+  await pinch(context, page, 80);
+  await page.waitForTimeout(300);
+  assert.equal(await dialTransform(page), "translate(0px, 0px) scale(2)");
+  const { x, y } = await centreOf(dialWrapper(page));
+  const corner = { x: x + 300, y: y + 250 };  // inside the zoomed dial's square, off its disc
+  await page.mouse.click(corner.x, corner.y);
+  await page.mouse.click(corner.x, corner.y);
+  await page.waitForFunction(() => document.querySelector("#root div[style*='touch-action: none']").style.transform === "translate(0px, 0px) scale(1)");
+  await context.close();
+});
+
+// A tapped part of the dial claims its tap, but the zoom wrapper still sees both releases:
+// two quick taps on the face of a zoomed dial are a double tap, and a drag after two taps on
+// a month label starts from its own press point.
+test("quick taps on tappable parts of the dial and a later drag behave as on the rest of it", async () => {
+  const { context, page } = await openApp(served, { hasTouch: true });
+  await pinch(context, page, 80);
+  await page.waitForTimeout(300);
+  const centre = await centreOf(dialWrapper(page));
+  await page.mouse.click(centre.x, centre.y);
+  await page.mouse.click(centre.x, centre.y);
+  await page.waitForFunction(() => document.querySelector("#root div[style*='touch-action: none']").style.transform === "translate(0px, 0px) scale(1)");
+
+  await page.waitForTimeout(400);
+  const month = await centreOf(page.locator("#root svg text", { hasText: /^JUN$/ }).first());
+  await page.mouse.click(month.x, month.y);
+  await page.mouse.click(month.x, month.y);
+  await page.waitForTimeout(400);
+  await page.mouse.move(centre.x, centre.y);
+  await page.mouse.down();
+  await page.mouse.move(centre.x + 30, centre.y, { steps: 3 });
+  assert.equal(await dialTransform(page), "translate(30px, 0px) scale(1)");
+  await page.mouse.up();
+  await context.close();
+});
+
+test("a mouse drag at zoom 1 springs back", async () => {
+  const { context, page } = await openApp(served);
+  const { x, y } = await centreOf(dialWrapper(page));
+  await page.mouse.move(x, y);
+  await page.mouse.down();
+  await page.mouse.move(x + 40, y - 10, { steps: 5 });
+  assert.equal(await dialTransform(page), "translate(40px, -10px) scale(1)");
+  await page.mouse.up();
+  await page.waitForFunction(() => document.querySelector("#root div[style*='touch-action: none']").style.transform === "translate(0px, 0px) scale(1)");
+  await context.close();
+});
+
+test("the backdrop closes the sheet and a tap inside its card does not", async () => {
+  const { context, page } = await openApp(served);
+  await page.getByText("◐").click();
+  await page.getByText("Classic Faces").click();  // a header inside the card
+  await page.getByText("Color", { exact: true }).waitFor();
+  await page.mouse.click(10, 450);
+  await page.getByText("Color", { exact: true }).waitFor({ state: "detached" });
+  await context.close();
+});
+
+test("storage that refuses writes keeps the page running on the choices made", async () => {
+  const { context, page, errors } = await openApp(served, {
+    initScript: () => {
+      Storage.prototype.setItem = () => { throw new DOMException("full", "QuotaExceededError"); };
+    },
+  });
+  await page.getByText("◐").click();
+  await page.getByText("Gemstones").click();
+  await cardNamed(page, "Ruby").click();
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => getComputedStyle(document.querySelector("#root > div > div")).backgroundColor === "rgb(30, 13, 18)");
+  const angle = await secondHandAngle(page);
+  await page.waitForFunction(async (shown) => {
+    const hands = [...document.querySelector("#root svg").children].filter((node) => node.tagName === "line" && /^rotate\(/.test(node.getAttribute("transform") || ""));
+    return hands[hands.length - 1].getAttribute("transform") !== shown;
+  }, angle, { timeout: 3000 });
+  assert.deepEqual(errors, []);
+  await context.close();
+});

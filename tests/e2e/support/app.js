@@ -1,0 +1,50 @@
+// Helpers for the page's browser tests: a fresh context on the served page, and what a
+// user sees of the main screen.
+import { servedPageInBrowser } from "./browser.js";
+
+export { servedPageInBrowser };
+
+// Opens the page in a fresh context of 760 × 900 (options go to newContext; `initScript`
+// runs before the page's own script, `clock` installs a clock at that time first), and
+// waits for the dial.
+export async function openApp(served, options = {}) {
+  const { initScript, clock, ...contextOptions } = options;
+  const context = await served.browser.newContext({ viewport: { width: 760, height: 900 }, ...contextOptions });
+  const page = await context.newPage();
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  if (initScript) await page.addInitScript(initScript);
+  if (clock) await page.clock.install({ time: clock });
+  await page.goto(served.server.origin + "/");
+  await mainDial(page).waitFor();
+  return { context, page, errors };
+}
+
+// The main dial's svg (the first one on the page) and its zoom wrapper.
+export const mainDial = (page) => page.locator("#root svg").first();
+export const dialWrapper = (page) => page.locator("#root div[style*='touch-action: none']").first();
+export const dialTransform = (page) => dialWrapper(page).evaluate((node) => node.style.transform);
+
+// The rotation of the second hand: the last hand of the dial, drawn as a rotated line.
+export function secondHandAngle(page) {
+  return mainDial(page).evaluate((svg) => {
+    const hands = [...svg.children].filter((node) => node.tagName === "line" && /^rotate\(/.test(node.getAttribute("transform") || ""));
+    return hands.length ? hands[hands.length - 1].getAttribute("transform") : null;
+  });
+}
+
+export async function centreOf(locator) {
+  const box = await locator.boundingBox();
+  return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+}
+
+// The colour behind a node: its own or its nearest ancestor's.
+export function backgroundOf(locator) {
+  return locator.evaluate((node) => {
+    for (let at = node; at; at = at.parentElement) {
+      const colour = getComputedStyle(at).backgroundColor;
+      if (colour !== "rgba(0, 0, 0, 0)") return colour;
+    }
+    return "none";
+  });
+}
