@@ -15,7 +15,8 @@ void readText(const nlohmann::json& json, const char* name, std::string& target)
 std::string reminderId(int64_t creationMs) {
   constexpr std::string_view DIGITS = "0123456789abcdefghijklmnopqrstuvwxyz";
   const bool negative = creationMs < 0;
-  uint64_t rest = negative ? 0 - static_cast<uint64_t>(creationMs) : static_cast<uint64_t>(creationMs);
+  uint64_t rest =
+      negative ? 0 - static_cast<uint64_t>(creationMs) : static_cast<uint64_t>(creationMs);
   std::string id;
   do {
     id += DIGITS[rest % 36];
@@ -26,14 +27,25 @@ std::string reminderId(int64_t creationMs) {
   return id;
 }
 
+bool repeats(std::string_view repeat) {
+  return repeat != REPEAT_KINDS.front() &&
+         std::find(REPEAT_KINDS.begin(), REPEAT_KINDS.end(), repeat) != REPEAT_KINDS.end();
+}
+
 void to_json(nlohmann::json& json, const Reminder& reminder) {
-  json = nlohmann::json{{"id", reminder.id},     {"title", reminder.title},
-                        {"date", reminder.date}, {"time", reminder.time},
+  if (reminder.stored) {
+    json = *reminder.stored;
+    return;
+  }
+  json = nlohmann::json{{"id", reminder.id},         {"title", reminder.title},
+                        {"date", reminder.date},     {"time", reminder.time},
                         {"repeat", reminder.repeat}, {"notify", reminder.notify}};
 }
 
 void from_json(const nlohmann::json& json, Reminder& reminder) {
   reminder = Reminder{};
+  reminder.time.clear();
+  reminder.stored = json;
   if (!json.is_object()) return;
   readText(json, "id", reminder.id);
   readText(json, "title", reminder.title);

@@ -3,6 +3,7 @@
 // it and saves it (JSON under "reminders").
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,20 +21,33 @@ struct Reminder {
   std::string id;              // creation time in milliseconds, base 36
   std::string title;           // trimmed; may be empty after an edit
   std::string date;            // YYYY-MM-DD
-  std::string time = "09:00";  // HH:MM
+  std::string time = "09:00";  // HH:MM; empty when a stored record had none
   std::string repeat = "none";
   bool notify = true;
+  // The record as it was read from storage, written back as it is until the reminder is
+  // changed (nothing for a reminder made here): odd records lose nothing by being shown.
+  std::optional<nlohmann::json> stored{};
 
-  friend bool operator==(const Reminder&, const Reminder&) = default;
+  // Equal when they show and ring alike; the stored form is not compared.
+  friend bool operator==(const Reminder& first, const Reminder& second) {
+    return first.id == second.id && first.title == second.title && first.date == second.date &&
+           first.time == second.time && first.repeat == second.repeat &&
+           first.notify == second.notify;
+  }
 };
+
+// Whether `repeat` is one of REPEAT_KINDS other than "none" (an unknown kind repeats never).
+bool repeats(std::string_view repeat);
 
 // The id of a reminder created at `creationMs`: its decimal value in base 36, lower case.
 std::string reminderId(int64_t creationMs);
 
-// The JSON form: an object with id, title, date, time, repeat and notify.
+// The JSON form: an object with id, title, date, time, repeat and notify; a reminder read
+// from storage and not changed since is written as it was read.
 void to_json(nlohmann::json& json, const Reminder& reminder);
 // Lenient: a member that is missing or of another type keeps the new reminder's default
-// (time "09:00", repeat "none", notify true, empty texts); never throws.
+// (repeat "none", notify true, empty texts), except the time, which stays empty; never
+// throws. The record itself is kept in `stored`.
 void from_json(const nlohmann::json& json, Reminder& reminder);
 
 // The reminders of a stored JSON array; anything but an array gives none.

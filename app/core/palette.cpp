@@ -131,6 +131,14 @@ const std::string* paletteToken(const Palette& palette, std::string_view name) {
   return nullptr;
 }
 
+const std::string& feastColour(const Palette& palette, std::string_view token) {
+  for (const auto& [name, member] : {std::pair{"red", &Palette::red}, {"green", &Palette::green},
+                                     {"violet", &Palette::violet}}) {
+    if (token == name) return palette.*member;
+  }
+  return palette.gold;
+}
+
 const Palette& paletteFor(std::string_view themeKey) {
   static const auto palettes = buildPalettes();
   const auto found = palettes.find(themeKey);

@@ -19,6 +19,10 @@ struct Palette {
 // not a token.
 const std::string* paletteToken(const Palette& palette, std::string_view name);
 
+// The colour of a feast's colour token: `gold`, `red`, `green` or `violet` of the palette;
+// any other token is gold.
+const std::string& feastColour(const Palette& palette, std::string_view token);
+
 // The palette of a theme key; a key that names no theme gives the volcanic palette. The
 // palettes are built once, on the first call; this is a map look-up.
 const Palette& paletteFor(std::string_view themeKey);

@@ -11,14 +11,6 @@ namespace {
 constexpr double FESTIVAL_STROKE = 1.3;
 constexpr double FESTIVAL_OPACITY = 0.8;
 
-// The feast's own colour when it is one of the four feast tokens, else gold.
-const std::string& festivalColour(const Palette& tc, std::string_view color) {
-  if (color == "red") return tc.red;
-  if (color == "green") return tc.green;
-  if (color == "violet") return tc.violet;
-  return tc.gold;
-}
-
 const Festival* festivalOn(const std::vector<Festival>& festivals, int day) {
   for (const Festival& festival : festivals) {
     if (festival.date.day == day) return &festival;
@@ -49,7 +41,7 @@ void drawDateRing(DisplayList& out, const Band& band, const RingContext& ring) {
       mark.pick = PickEvent{PickType::date};
       out.push_back(std::move(mark));
     } else if (festival) {
-      const std::string& colour = festivalColour(ring.tc, festival->color);
+      const std::string& colour = feastColour(ring.tc, festival->color);
       out.push_back({Group{{
                          {Circle{at.x, at.y, festivalRadius},
                           Paint{.fill = "none",

@@ -139,6 +139,7 @@ void AppStore::updateReminder(std::string_view id, const ReminderChange& change)
     applyIfGiven(change.time, found->time);
     applyIfGiven(change.repeat, found->repeat);
     applyIfGiven(change.notify, found->notify);
+    found->stored.reset();  // changed: written in full from now on
   }
   state_.update([&reminders](AppState& state) { state.reminders = std::move(reminders); });
   saveReminders();

@@ -205,7 +205,7 @@ std::string DomModel::textContent(NodeId node) const {
   return text;
 }
 
-NodeId DomModel::findByText(const std::string& text) const {
+NodeId DomModel::findByText(const std::string& text, NodeId within) const {
   const std::function<NodeId(NodeId)> search = [&](NodeId id) -> NodeId {
     const Node& node = nodes_.at(id);
     if (node.isText) return 0;
@@ -214,7 +214,7 @@ NodeId DomModel::findByText(const std::string& text) const {
     }
     return id != ROOT_CONTAINER_NODE && textContent(id) == text ? id : 0;
   };
-  return search(ROOT_CONTAINER_NODE);
+  return search(within);
 }
 
 std::vector<NodeId> DomModel::findByTag(const std::string& tag) const {

@@ -48,8 +48,8 @@ class DomModel final : public EditSink {
   std::string styleOf(NodeId node, const std::string& property) const;
   std::string attributeOf(NodeId node, const std::string& name) const;
   // The first element in document order whose text content is exactly `text`, the
-  // innermost when several nest; 0 when there is none.
-  NodeId findByText(const std::string& text) const;
+  // innermost when several nest (inside `within` only); 0 when there is none.
+  NodeId findByText(const std::string& text, NodeId within = ROOT_CONTAINER_NODE) const;
   // The elements with this tag in document order.
   std::vector<NodeId> findByTag(const std::string& tag) const;
 

@@ -3,6 +3,7 @@
 // browser binding (and by a fake natively). Events of the window itself (resize,
 // visibility, keys with no focused view) reach the page through Runtime::dispatchEvent
 // with the node WINDOW_NODE.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,13 @@ namespace velmora {
 struct WindowSize {
   double width = 0;
   double height = 0;
+};
+
+// What became of a text handed to shareText.
+enum class ShareOutcome : std::uint8_t {
+  offered,      // the platform's share facility took it (what the user does is not known)
+  copied,       // there is no share facility: the text went to the clipboard
+  unavailable,  // neither could be done
 };
 
 class PageHost {
@@ -28,6 +36,9 @@ class PageHost {
   virtual bool windowActive() const = 0;
   // The user's preferred languages, most wanted first (navigator.languages).
   virtual std::vector<std::string> preferredLanguages() const = 0;
+  // Hands `text` to the platform's share facility, or, where there is none, copies it to
+  // the clipboard. Called from a user's press, which the platform may require.
+  virtual ShareOutcome shareText(std::string_view text) = 0;
   // Offers `bytes` as a file download named `fileName`.
   virtual void downloadFile(std::string_view fileName, std::string_view mimeType,
                             std::string_view bytes) = 0;

@@ -14,6 +14,11 @@ Pressable::Pressable(Runtime& runtime, PressableProps props)
 View Pressable::render() {
   View surface = props().surface.with(onPointerDown([this](Event& event) { pointerDown(event); }),
                                       onPointerUp([this](Event& event) { pointerUp(event); }));
+  // A control is a button to the keyboard too; a backdrop behind a card is not.
+  if (props().onPress && props().target == PressTarget::subtree) {
+    surface = surface.with(attr("role", "button"), attr("tabindex", "0"),
+                           onKeyDown([this](Event& event) { keyPressed(event); }));
+  }
   if (press_ && props().pressedOpacity < 1) surface = surface.with(opacity(props().pressedOpacity));
   return surface;
 }
@@ -50,6 +55,18 @@ void Pressable::pointerUp(Event& event) {
   const bool takenInside = event.claimed();
   event.claim();
   finish(press_->longPressFired || takenInside ? Outcome::none : Outcome::act);
+}
+
+void Pressable::keyPressed(Event& event) {
+  const std::string& key = event.data().key;
+  // Only the focused control itself acts, not the controls around it.
+  if ((key != "Enter" && key != " ") || event.claimed() ||
+      event.target() != event.currentTarget()) {
+    return;
+  }
+  event.claim();
+  event.preventDefault();  // Space would scroll the page
+  props().onPress();
 }
 
 void Pressable::pointerMovedAnywhere(const Event& event) {

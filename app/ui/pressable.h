@@ -4,7 +4,8 @@
 // pointer is released over the surface, unless a control inside claimed the release (a
 // tapped part of a dial). With onLongPress, holding for the delay fires it
 // and the release then does nothing; moving more than 10 pixels first cancels the long
-// press but not the press.
+// press but not the press. A control with onPress is also a button for the keyboard: it
+// takes the focus with Tab and acts on Enter or Space.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -48,6 +49,7 @@ class Pressable final : public ComponentWith<PressableProps> {
   };
   void pointerDown(Event& event);
   void pointerUp(Event& event);
+  void keyPressed(Event& event);
   void pointerMovedAnywhere(const Event& event);
   void releasedAnywhere(const Event& event);
   bool reachesSurface(const Event& event) const;

@@ -27,6 +27,11 @@ EM_JS(char*, browserLanguages, (), {
   return copy;
 });
 
+// 0 offered, 1 copied, 2 unavailable: the order of ShareOutcome.
+EM_JS(int, browserShare, (const char* text, int length), {
+  return velmoraBrowser.share(UTF8ToString(text, length));
+});
+
 EM_JS(void, browserDownload, (const char* name, int nameLength, const char* type, int typeLength,
                               const char* bytes, int byteCount), {
   velmoraBrowser.download(UTF8ToString(name, nameLength), UTF8ToString(type, typeLength),
@@ -57,6 +62,10 @@ std::vector<std::string> BrowserPageHost::preferredLanguages() const {
     start = end + 1;
   }
   return tags;
+}
+
+ShareOutcome BrowserPageHost::shareText(std::string_view text) {
+  return static_cast<ShareOutcome>(browserShare(text.data(), length(text)));
 }
 
 void BrowserPageHost::downloadFile(std::string_view fileName, std::string_view mimeType,

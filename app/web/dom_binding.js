@@ -22,6 +22,11 @@ var velmoraBrowser = (() => {
   const timers = new Map();
   let frameRequested = false;
   let layoutObserver = null;
+  // The open modal dialogs (aria-modal="true"), the topmost last, each with the element
+  // that had the focus before it opened.
+  const modals = [];
+  let modalsChanged = false;
+  const FOCUSABLE = '[tabindex="0"], button, input, textarea, select, a[href]';
 
   function forget(node) {
     if (node.velmoraId !== undefined) nodes[node.velmoraId] = undefined;
@@ -66,17 +71,64 @@ var velmoraBrowser = (() => {
           i += 4;
           break;
         }
-        case SET_ATTRIBUTE: node.setAttribute(names[words[i + 2]], text(i + 3)); i += 5; break;
+        case SET_ATTRIBUTE: {
+          const name = names[words[i + 2]];
+          node.setAttribute(name, text(i + 3));
+          if (name === "aria-modal") modalsChanged = true;
+          i += 5;
+          break;
+        }
         case REMOVE_ATTRIBUTE: node.removeAttribute(names[words[i + 2]]); i += 3; break;
         case SET_STYLE: node.style.setProperty(names[words[i + 2]], text(i + 3)); i += 5; break;
         case REMOVE_STYLE: node.style.removeProperty(names[words[i + 2]]); i += 3; break;
         case SET_TEXT: node.data = text(i + 2); i += 4; break;
         case APPEND_CHILD: node.appendChild(nodes[words[i + 2]]); i += 3; break;
         case INSERT_BEFORE: node.insertBefore(nodes[words[i + 2]], nodes[words[i + 3]]); i += 4; break;
-        case REMOVE: node.remove(); forget(node); i += 2; break;
+        case REMOVE: node.remove(); forget(node); modalsChanged = modalsChanged || modals.length > 0; i += 2; break;
         case SET_HANDLERS: observeLayout(node, (words[i + 2] >>> KIND.layout) & 1); i += 3; break;
         default: throw new Error("unknown edit " + words[i]);
       }
+    }
+    if (modalsChanged) settleFocus();
+  }
+
+  // A dialog that opened takes the focus; one that closed gives it back to where it was.
+  function settleFocus() {
+    modalsChanged = false;
+    for (let at = modals.length - 1; at >= 0; at--) {
+      const { node, returnTo } = modals[at];
+      if (node.isConnected && node.getAttribute("aria-modal") === "true") continue;
+      modals.splice(at, 1);
+      const lost = !document.activeElement || document.activeElement === document.body ||
+        node.contains(document.activeElement);
+      if (lost && returnTo && returnTo.isConnected) returnTo.focus({ preventScroll: true });
+    }
+    for (const node of document.querySelectorAll('[aria-modal="true"]')) {
+      if (modals.some((open) => open.node === node)) continue;
+      modals.push({ node, returnTo: document.activeElement });
+      node.focus({ preventScroll: true });
+    }
+  }
+
+  // Tab and Shift+Tab go round the controls of the topmost dialog.
+  function keepTabInside(event) {
+    if (event.key !== "Tab" || !modals.length) return;
+    const dialog = modals[modals.length - 1].node;
+    const stops = Array.from(dialog.querySelectorAll(FOCUSABLE))
+      .filter((stop) => stop.getClientRects().length > 0);
+    const active = document.activeElement;
+    const inside = dialog.contains(active) && active !== dialog;
+    if (!stops.length) {
+      event.preventDefault();
+      return;
+    }
+    const first = stops[0], last = stops[stops.length - 1];
+    if (event.shiftKey && (!inside || active === first)) {
+      event.preventDefault();
+      last.focus();
+    } else if (!event.shiftKey && (!inside || active === last)) {
+      event.preventDefault();
+      first.focus();
     }
   }
 
@@ -109,6 +161,19 @@ var velmoraBrowser = (() => {
     }
   }
 
+  // The older way to the clipboard, for pages without the asynchronous clipboard.
+  function copyThroughSelection(text) {
+    const area = document.createElement("textarea");
+    area.value = text;
+    area.style.cssText = "position:fixed;left:-9999px;top:0";
+    document.body.appendChild(area);
+    area.select();
+    let copied = false;
+    try { copied = document.execCommand("copy"); } catch (refused) { copied = false; }
+    area.remove();
+    return copied;
+  }
+
   function windowActive() {
     return document.visibilityState === "visible" && document.hasFocus();
   }
@@ -122,6 +187,7 @@ var velmoraBrowser = (() => {
     root.addEventListener("input", (event) => dispatch(targetNode(event), KIND.input, event, { text: event.target.value }));
     root.addEventListener("scroll", (event) => dispatch(targetNode(event), KIND.scroll, event,
       { scrollLeft: event.target.scrollLeft, scrollTop: event.target.scrollTop }), true);
+    window.addEventListener("keydown", keepTabInside);
     for (const type of ["keydown", "keyup"]) {
       window.addEventListener(type, (event) => dispatch(targetNode(event), KIND[type], event, {}));
     }
@@ -157,6 +223,19 @@ var velmoraBrowser = (() => {
       timers.delete(id);
     },
     windowActive,
+    // The platform's share sheet where there is one; else the clipboard. Answers the
+    // ShareOutcome: 0 offered, 1 copied, 2 unavailable.
+    share(text) {
+      if (navigator.share) {
+        navigator.share({ text }).catch(() => { /* cancelled: nothing to do */ });
+        return 0;
+      }
+      if (navigator.clipboard && navigator.clipboard.writeText) {
+        navigator.clipboard.writeText(text).catch(() => copyThroughSelection(text));
+        return 1;
+      }
+      return copyThroughSelection(text) ? 1 : 2;
+    },
     download(name, type, bytes) {
       const link = document.createElement("a");
       link.href = URL.createObjectURL(new Blob([bytes], { type }));

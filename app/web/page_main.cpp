@@ -41,7 +41,7 @@ struct Page {
   AppStore store{{storage, notifications, localTime, scheduler, [] { return browserRandom(); }}};
   Runtime runtime{scheduler, host};
   SheetStack sheets{runtime};
-  AppContext app{store, language, localTime, storage, host, sheets};
+  AppContext app{store, language, localTime, storage, notifications, host, sheets};
   BatchEncoder edits;
   std::string scratch;  // where the browser writes an event's texts
 };

@@ -39,23 +39,31 @@ TEST(ReminderJson, WritesAndReadsEveryMember) {
   EXPECT_EQ(readReminders(nlohmann::json::array({json, json})).size(), 2u);
 }
 
+// A record as stored may miss members or hold others: it shows with the defaults (and no
+// time) and is written back exactly as it was read.
 TEST(ReminderJson, MissingOrWrongTypedMembersKeepTheDefaults) {
   const auto read = [](const char* text) { return nlohmann::json::parse(text).get<Reminder>(); };
-  EXPECT_EQ(read("{}"), Reminder{});
-  EXPECT_EQ(read("{}").time, "09:00");
+  Reminder untimed;
+  untimed.time.clear();
+  EXPECT_EQ(read("{}"), untimed);
+  EXPECT_EQ(read("{}").time, "");
   EXPECT_EQ(read("{}").repeat, "none");
   EXPECT_TRUE(read("{}").notify);
   EXPECT_EQ(read(R"({"id": 5, "title": null, "date": [], "time": 900, "repeat": {}, "notify": "yes"})"),
-            Reminder{});
+            untimed);
   EXPECT_EQ(read(R"({"repeat": "fortnightly"})").repeat, "fortnightly");  // kept; rings once
-  EXPECT_EQ(read("42"), Reminder{});
-  EXPECT_EQ(read("null"), Reminder{});
+  EXPECT_FALSE(repeats("fortnightly"));
+  EXPECT_EQ(read("42"), untimed);
+  EXPECT_EQ(read("null"), untimed);
+  for (const char* odd : {R"({"id":"a","extra":[1,2],"notify":"yes"})", "42", "null", "{}"}) {
+    EXPECT_EQ(nlohmann::json(read(odd)), nlohmann::json::parse(odd)) << odd;
+  }
   EXPECT_TRUE(readReminders(nlohmann::json::object()).empty());
   EXPECT_TRUE(readReminders(nlohmann::json("[]")).empty());
   const auto mixed = readReminders(nlohmann::json::parse(R"([{"title": "a"}, 7, null])"));
   ASSERT_EQ(mixed.size(), 3u);
   EXPECT_EQ(mixed[0].title, "a");
-  EXPECT_EQ(mixed[1], Reminder{});
+  EXPECT_EQ(mixed[1], untimed);
 }
 
 TEST(ReminderId, CreationTimeInBase36) {

@@ -69,6 +69,9 @@ test("a press acts on release; a long press suppresses it unless the pointer mov
   await page.mouse.up();
   await page.clock.runFor(50);
   assert.equal(await page.getByText("Seasons", { exact: true }).count(), 0, "the long press took the release");
+  await page.getByText("3/2026", { exact: true }).waitFor();  // it opened the calendar
+  await page.keyboard.press("Escape");
+  await page.clock.runFor(400);
 
   await page.mouse.move(readout.x, readout.y);
   await page.mouse.down();
@@ -112,42 +115,55 @@ async function pinch(context, page, spread) {
   await touch("touchEnd", 0);
 }
 
+// A point of the zoomed dial's square outside its disc, within the window: taps there pick
+// nothing, so two of them are a double tap.
+async function offTheDisc(page) {
+  const box = await dialWrapper(page).boundingBox();
+  const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  const corner = { x: Math.min(box.x + box.width, 760) - 5, y: Math.min(box.y + box.height, 840) - 5 };
+  assert.ok(Math.hypot(corner.x - centre.x, corner.y - centre.y) > box.width / 2 * 1.02, "off the disc");
+  return corner;
+}
+
 test("two touch pointers zoom the dial and a double tap resets it", async () => {
   const { context, page } = await openApp(served, { hasTouch: true });
-  await pinch(context, page, 80);
+  await pinch(context, page, 50);  // 1.25: the window's corners lie off the disc
   await page.waitForTimeout(300);
-  assert.equal(await dialTransform(page), "translate(0px, 0px) scale(2)");
-  const { x, y } = await centreOf(dialWrapper(page));
-  const corner = { x: x + 300, y: y + 250 };  // inside the zoomed dial's square, off its disc
+  assert.equal(await dialTransform(page), "translate(0px, 0px) scale(1.25)");
+  const corner = await offTheDisc(page);
   await page.mouse.click(corner.x, corner.y);
   await page.mouse.click(corner.x, corner.y);
   await page.waitForFunction(() => document.querySelector("#root div[style*='touch-action: none']").style.transform === "translate(0px, 0px) scale(1)");
   await context.close();
 });
 
-// A tapped part of the dial claims its tap, but the zoom wrapper still sees both releases:
-// two quick taps on the face of a zoomed dial are a double tap, and a drag after two taps on
-// a month label starts from its own press point.
+// A tapped part of the dial claims its tap, but the zoom wrapper still sees the release: two
+// quick taps on the face open its sheet, which takes the second tap (no zoom reset), and a drag
+// after a tap on a month label starts from its own press point.
 test("quick taps on tappable parts of the dial and a later drag behave as on the rest of it", async () => {
   const { context, page } = await openApp(served, { hasTouch: true });
   await pinch(context, page, 80);
   await page.waitForTimeout(300);
   const centre = await centreOf(dialWrapper(page));
   await page.mouse.click(centre.x, centre.y);
+  await page.waitForTimeout(120);  // a person's double tap: the sheet is there for the second
   await page.mouse.click(centre.x, centre.y);
-  await page.waitForFunction(() => document.querySelector("#root div[style*='touch-action: none']").style.transform === "translate(0px, 0px) scale(1)");
-
-  await page.waitForTimeout(400);
-  const month = await centreOf(page.locator("#root svg text", { hasText: /^JUN$/ }).first());
-  await page.mouse.click(month.x, month.y);
-  await page.mouse.click(month.x, month.y);
-  await page.waitForTimeout(400);
-  await page.mouse.move(centre.x, centre.y);
-  await page.mouse.down();
-  await page.mouse.move(centre.x + 30, centre.y, { steps: 3 });
-  assert.equal(await dialTransform(page), "translate(30px, 0px) scale(1)");
-  await page.mouse.up();
+  await page.getByText("Verse of the day").waitFor();
+  assert.equal(await dialTransform(page), "translate(0px, 0px) scale(2)", "the sheet took the second tap");
   await context.close();
+
+  const fresh = await openApp(served);
+  const month = await centreOf(fresh.page.locator("#root svg text", { hasText: /^JUN$/ }).first());
+  await fresh.page.mouse.click(month.x, month.y);
+  await fresh.page.getByText("MONTHS", { exact: true }).waitFor();
+  await fresh.page.keyboard.press("Escape");
+  await fresh.page.getByText("MONTHS", { exact: true }).waitFor({ state: "detached" });
+  await fresh.page.mouse.move(centre.x, centre.y);
+  await fresh.page.mouse.down();
+  await fresh.page.mouse.move(centre.x + 30, centre.y, { steps: 3 });
+  assert.equal(await dialTransform(fresh.page), "translate(30px, 0px) scale(1)");
+  await fresh.page.mouse.up();
+  await fresh.context.close();
 });
 
 test("a mouse drag at zoom 1 springs back", async () => {

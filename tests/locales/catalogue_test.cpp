@@ -24,8 +24,9 @@ const std::vector<std::string> PARTIAL_LANGUAGES = {"ja", "ko", "es", "pt-BR", "
 const std::set<std::string> PARTIAL_NAMESPACES = {
     "common", "look",  "face",    "theme",  "dock",       "preview",    "today",
     "settings", "calendar", "repeat", "guide", "weekday", "season",    "date",
-    "verses", "fest",  "prayerName", "prayer", "sheet", "seasonRange", "prayerVerse"};
+    "verses", "fest",  "prayerName", "prayer", "sheet", "seasonRange", "prayerVerse", "verse"};
 const std::set<std::string> PARTIAL_LOOK_KEYS = {"color"};
+const std::set<std::string> PARTIAL_VERSE_KEYS = {"copied"};
 const std::set<std::string> CLASSIC_THEMES = {"volcanic", "deepspace", "ivory", "sakura", "dawn"};
 const std::set<std::string> ENGLISH_ONLY_SETTINGS = {"face", "randomFace", "randomFaceHint", "export"};
 
@@ -88,6 +89,7 @@ bool partialTablesHold(const std::string& path) {
   if (parts.size() < 2) return true;
   const std::string& key = parts[1];
   if (space == "look") return PARTIAL_LOOK_KEYS.count(key) > 0;
+  if (space == "verse") return PARTIAL_VERSE_KEYS.count(key) > 0;
   if (space == "settings") return ENGLISH_ONLY_SETTINGS.count(key) == 0;
   if (space == "theme") {
     const bool tag = key.size() > 3 && key.compare(key.size() - 3, 3, "Tag") == 0;

@@ -39,6 +39,18 @@ class AppHarness {
   // The first element whose text is exactly `text`, or 0.
   NodeId find(const std::string& text) const { return page.dom.findByText(text); }
   bool shows(const std::string& text) const { return find(text) != 0; }
+  // The same inside the topmost open sheet (the dial shows numbers too), or 0.
+  NodeId findInSheet(const std::string& text) const {
+    NodeId sheet = 0;
+    for (const NodeId node : page.dom.findByTag("div")) {
+      if (page.dom.attributeOf(node, "aria-modal") == "true") sheet = node;
+    }
+    return sheet ? page.dom.findByText(text, sheet) : 0;
+  }
+  void tapInSheet(const std::string& text) {
+    page.click(findInSheet(text));
+    page.frame();
+  }
   // Presses and releases the element with this text, then draws a frame.
   void tap(const std::string& text) {
     page.click(find(text));
@@ -64,7 +76,7 @@ class AppHarness {
   double nextRandom = 0;
   AppStore store{{storage, notifications, zone, page.scheduler, [this] { return nextRandom; }}};
   SheetStack sheets{page.runtime};
-  AppContext app{store, language, zone, storage, page.host, sheets};
+  AppContext app{store, language, zone, storage, notifications, page.host, sheets};
 };
 
 }  // namespace velmora::testing

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/faces/catalogue.h"
 #include "app/store/stored_settings.h"
 #include "tests/store/store_fixture.h"
@@ -124,6 +126,27 @@ TEST(AppStore, RemindersAreSavedAndTheirNotificationsRebuiltOnEveryChange) {
   EXPECT_EQ(store.state().reminders->front().id, "b");
   const std::vector<Reminder> kept = *store.state().reminders;
   EXPECT_EQ(*fixture.restart().state().reminders, kept);
+}
+
+// Records read from storage that miss members or hold others are written back as they were
+// until the user changes them.
+TEST(AppStore, OddStoredRemindersAreKeptUntilChanged) {
+  StoreFixture fixture;
+  const std::string old = R"({"extra":[1],"id":"a","title":"Old"})";
+  const std::string loose = R"({"date":"2026-03-06","id":"b","time":"7:5"})";
+  fixture.storage.items.setItem("reminders", "[" + old + "," + loose + "]");
+  AppStore& store = fixture.make();
+  store.loadPersistedSettings();
+  EXPECT_EQ(store.state().reminders->front().time, "") << "shown without a time";
+  store.addReminder({.id = "c", .title = "New", .date = "2026-03-07"});
+  const auto saved = [&] { return nlohmann::json::parse(fixture.storage.get("reminders")); };
+  EXPECT_EQ(saved()[0].dump(), old);
+  EXPECT_EQ(saved()[1].dump(), loose);
+
+  store.updateReminder("a", {.time = "08:00"});
+  EXPECT_EQ(saved()[0].dump(),
+            R"({"date":"","id":"a","notify":true,"repeat":"none","time":"08:00","title":"Old"})");
+  EXPECT_EQ(saved()[1].dump(), loose);
 }
 
 TEST(AppStore, SavedSettingsComeBackAtTheNextStart) {

@@ -20,6 +20,10 @@ class FakeHost final : public PageHost {
   WindowSize windowSize() const override { return size; }
   bool windowActive() const override { return active; }
   std::vector<std::string> preferredLanguages() const override { return languages; }
+  ShareOutcome shareText(std::string_view text) override {
+    shared.emplace_back(text);
+    return shareOutcome;
+  }
   void downloadFile(std::string_view fileName, std::string_view, std::string_view) override {
     downloads.emplace_back(fileName);
   }
@@ -29,6 +33,8 @@ class FakeHost final : public PageHost {
   bool active = true;
   std::vector<std::string> languages{"en-US"};
   std::vector<std::string> downloads;
+  std::vector<std::string> shared;
+  ShareOutcome shareOutcome = ShareOutcome::copied;  // as on the desktop
 };
 
 class PageHarness {

@@ -134,5 +134,40 @@ TEST(Pressable, ASurfaceOnlyControlIgnoresPressesOnItsContent) {
   EXPECT_EQ(presses.press, 1);
 }
 
+TEST(Pressable, TheFocusedControlActsOnEnterAndSpace) {
+  Presses outer;
+  Presses inner;
+  PageHarness page;
+  page.mount(pressable({.surface = div(button(inner, "inner"), text("label")),
+                        .onPress = [&outer] { ++outer.press; }}));
+  const NodeId innerSurface = page.dom.parentOf(page.dom.findByText("inner"));
+  const NodeId outerSurface = page.dom.parentOf(innerSurface);
+  for (const NodeId surface : {innerSurface, outerSurface}) {
+    EXPECT_EQ(page.dom.attributeOf(surface, "tabindex"), "0");
+    EXPECT_EQ(page.dom.attributeOf(surface, "role"), "button");
+  }
+  EventData key;
+  const std::pair<const char*, bool> keys[] = {{"Enter", true}, {" ", true}, {"a", false},
+                                               {"Tab", false}};
+  for (const auto& [pressed, acts] : keys) {
+    key.key = pressed;
+    const int before = inner.press;
+    // An acting key's default (Space scrolling the page) is prevented.
+    EXPECT_EQ(page.dispatch(innerSurface, EventKind::keyDown, key).defaultPrevented, acts);
+    EXPECT_EQ(inner.press - before, acts ? 1 : 0) << pressed;
+  }
+  EXPECT_EQ(outer.press, 0);  // the focused control only
+  key.key = "Enter";
+  page.dispatch(page.dom.findByText("label"), EventKind::keyDown, key);
+  EXPECT_EQ(outer.press, 0);  // not focusable, not the control
+  page.dispatch(outerSurface, EventKind::keyDown, key);
+  EXPECT_EQ(outer.press, 1);
+
+  // A backdrop is no button.
+  Presses backdrop;
+  page.mount(button(backdrop, "card", PressTarget::surfaceOnly));
+  EXPECT_EQ(page.dom.attributeOf(page.dom.parentOf(page.dom.findByText("card")), "tabindex"), "");
+}
+
 }  // namespace
 }  // namespace velmora

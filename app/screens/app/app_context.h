@@ -1,7 +1,8 @@
 #pragma once
 // AppContext: what every screen works with, handed to the screens as one pointer: the
-// store, the language, the local time zone, the storage, the page's host and the stack of
-// sheets. Everything in it lives as long as the page.
+// store, the language, the local time zone, the storage, the notifications, the page's host
+// and the stack of sheets. Everything in it lives as long as the page.
+#include "app/calendar/notification_service.h"
 #include "app/core/language_state.h"
 #include "app/core/local_time.h"
 #include "app/core/storage.h"
@@ -16,6 +17,7 @@ struct AppContext {
   LanguageState& language;
   const LocalTime& localTime;
   StorageBackend& storage;
+  NotificationService& notifications;
   PageHost& host;
   SheetStack& sheets;
 };

@@ -48,8 +48,12 @@ View ModalSheet::render() {
   const bool fadedOut = !props().visible && !fade_.animating();
   if (fadedOut || !props().content) return View{};
 
-  const View card = div(background(props().cardBackground), border(1, props().cardBorder),
-                        props().cardStyle, props().content());
+  // A dialog to assistive tools; while it is open the page keeps the keyboard's focus
+  // inside it and gives the focus back when it closes.
+  const View card =
+      div(attr("role", "dialog"), attr("aria-modal", props().visible ? "true" : "false"),
+          attr("tabindex", "-1"), css("outline", "none"), background(props().cardBackground),
+          border(1, props().cardBorder), props().cardStyle, props().content());
   const View backdrop = div(position("fixed"), inset(0), zIndex(MODAL_LAYER),
                             background(blackAt(props().backdropOpacity)), alignItems("center"),
                             justifyContent("center"), padding(0, props().sidePadding), layer, card);

@@ -3,7 +3,8 @@
 // a black backdrop (40 % unless given) with a centred card, fading in and out over 300 ms.
 // A tap on the backdrop, or the Escape key released while the sheet is the topmost one of
 // its SheetStack, calls onClose; taps inside the card never do. The card's content is drawn
-// only while the sheet is shown (fading out included).
+// only while the sheet is shown (fading out included). The card is a modal dialog
+// (aria-modal) while shown: the page holds the keyboard's focus inside it.
 #include <functional>
 #include <string>
 

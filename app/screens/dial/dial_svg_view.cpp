@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "app/faces/glyph.h"
 #include "app/faces/svg_attributes.h"
 #include "app/faces/svg_writer.h"
 #include "app/ui/css_number.h"
@@ -28,7 +29,8 @@ View elementView(const Element& element, const PickHandler& onPick) {
   writeSvgAttributes(element, attributes);
   if (const auto* group = std::get_if<Group>(&element.shape)) {
     node.children.reserve(group->children.size());
-    for (const Element& child : group->children) node.children.push_back(elementView(child, onPick));
+    for (const Element& child : group->children)
+      node.children.push_back(elementView(child, onPick));
   } else if (const auto* text = std::get_if<Text>(&element.shape)) {
     addPart(node, std::string_view(text->content));
   }
@@ -46,12 +48,12 @@ View elementView(const Element& element, const PickHandler& onPick) {
   return View(std::move(node));
 }
 
-View canvasView(double sizePx, std::vector<View> children) {
+View canvasView(double sizePx, std::vector<View> children, double canvasSize = CANVAS_SIZE) {
   ElementNode root;
   root.ns = Namespace::svg;
   root.tag = "svg";
   const std::string side = cssNumber(sizePx);
-  const std::string canvas = cssNumber(CANVAS_SIZE);
+  const std::string canvas = cssNumber(canvasSize);
   addPart(root, attr("width", side));
   addPart(root, attr("height", side));
   addPart(root, attr("viewBox", "0 0 " + canvas + " " + canvas));
@@ -66,6 +68,14 @@ View dialSvgView(const DisplayList& drawing, double sizePx, const PickHandler& o
   children.reserve(drawing.size());
   for (const Element& element : drawing) children.push_back(elementView(element, onPick));
   return canvasView(sizePx, std::move(children));
+}
+
+View glyphIcon(std::string_view kind, std::string_view colour, double boxPx, double sizePx) {
+  DisplayList drawing;
+  Glyph(drawing, kind, boxPx / 2, boxPx / 2, sizePx, colour);
+  std::vector<View> children;
+  for (const Element& element : drawing) children.push_back(elementView(element, {}));
+  return canvasView(boxPx, std::move(children), boxPx);
 }
 
 View DialSvgCache::view(const DisplayList& drawing, double sizePx, const PickHandler& onPick) {

@@ -1,7 +1,8 @@
 #pragma once
-// A drawing of the dial as the page's view tree: one <svg> showing the 1000-unit canvas at
-// a size in pixels, each element of the display list as its SVG element with the very
-// attributes the SVG writer gives it.
+// Drawings as the page's view tree: one <svg> showing the canvas at a size in pixels, each
+// element of the display list as its SVG element with the very attributes the SVG writer
+// gives it. The dial's canvas is 1000 units; a glyph's is its box.
+#include <string_view>
 #include <vector>
 
 #include "app/faces/display_list.h"
@@ -17,6 +18,10 @@ using PickHandler = Callback<const PickEvent&>;
 // element that reports a pick event calls it once, with the event of the innermost such
 // element, and those elements show the hand cursor.
 View dialSvgView(const DisplayList& drawing, double sizePx, const PickHandler& onPick = {});
+
+// A glyph of `kind` in `colour`, `sizePx` across, centred in a square box of `boxPx` (the
+// symbols of list rows and cards).
+View glyphIcon(std::string_view kind, std::string_view colour, double boxPx, double sizePx);
 
 // dialSvgView for a dial redrawn every second: it keeps the views of the last drawing and
 // rebuilds only the top-level elements that changed (or all of them for another

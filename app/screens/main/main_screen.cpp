@@ -6,6 +6,9 @@
 #include "app/core/palette.h"
 #include "app/faces/catalogue.h"
 #include "app/screens/appearance/appearance_sheet.h"
+#include "app/screens/calendar/calendar_sheet.h"
+#include "app/screens/info/info_sheet.h"
+#include "app/screens/timer/prayer_timer.h"
 #include "app/screens/gestures/gesture_area.h"
 #include "app/screens/main/dial_stage.h"
 #include "app/screens/main/dock.h"
@@ -47,12 +50,21 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
       : ComponentWith(runtime, std::move(props)),
         stage_(firstStageGuess(runtime.host().windowSize())),
         pick_([this](const PickEvent& pick) { picked(pick); }),
-        closeAppearance_([this] { setAppearanceOpen(false); }),
+        closeAppearance_([this] { setOpen(appearanceOpen_, false); }),
         enterAdjustment_([this] {
           appearanceOpen_ = false;
           adjusting_ = true;
           redraw();
-        }) {}
+        }),
+        closeInfo_([this] { setOpen(infoOpen_, false); }),
+        openVerse_([this](const Verse& verse) {
+          infoContent_ = VerseInfo{verse};
+          redraw();
+        }),
+        openCalendar_([this] { setOpen(calendarOpen_, true); }),
+        closeCalendar_([this] { setOpen(calendarOpen_, false); }),
+        openTimer_([this] { setOpen(timerOpen_, true); }),
+        closeTimer_([this] { setOpen(timerOpen_, false); }) {}
 
   View render() override {
     AppContext& app = *props().app;
@@ -68,13 +80,20 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
                        .adjusting = adjusting_,
                        .onPick = pick_}),
             adjusting_ ? adjustmentOverlay(dialSize) : previewBanner(app)),
-        // The readout's long press opens the calendar, which arrives with its own sheet.
-        div(zIndex(BAR_LAYER), dock({.app = &app, .onOpenCalendar = {}})),
+        div(zIndex(BAR_LAYER), dock({.app = &app, .onOpenCalendar = openCalendar_})),
         adjusting_ ? adjustmentBar(tc) : View{},
+        prayerTimer(
+            {.app = &app, .open = timerOpen_, .onOpen = openTimer_, .onClose = closeTimer_}),
+        infoSheet({.app = &app,
+                   .visible = infoOpen_,
+                   .content = infoContent_,
+                   .onClose = closeInfo_,
+                   .onOpenVerse = openVerse_}),
         appearanceSheet({.app = &app,
                          .visible = appearanceOpen_,
                          .onClose = closeAppearance_,
-                         .onAdjust = enterAdjustment_}));
+                         .onAdjust = enterAdjustment_}),
+        calendarSheet({.app = &app, .visible = calendarOpen_, .onClose = closeCalendar_}));
   }
 
  private:
@@ -85,9 +104,8 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
   View topBar(const Palette& tc) {
     return row(zIndex(BAR_LAYER), justifyContent("flex-end"), alignItems("center"), gap(8),
                padding(6, 16, 0, 16), height(44),
-               // The prayer timer arrives with its own sheet.
-               roundButton("🕊", tc, [] {}),
-               roundButton("◐", tc, [this] { setAppearanceOpen(true); }),
+               roundButton("🕊", tc, [this] { setOpen(timerOpen_, true); }),
+               roundButton("◐", tc, [this] { setOpen(appearanceOpen_, true); }),
                roundButton("⚙", tc, [this] { props().navigator->navigate(Route::Settings); }));
   }
 
@@ -135,16 +153,20 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
                   row(gap(10), reset, done));
   }
 
+  // A tap on the scripture face steps its verse; any other part opens its explanation.
   void picked(const PickEvent& pick) {
-    if (pick.type == PickType::face && props().app->store.state().faceKey == "scripture") {
+    const AppState& state = props().app->store.state();
+    if (pick.type == PickType::face && state.faceKey == "scripture") {
       ++verseOffset_;
-      redraw();
+    } else {
+      infoContent_ = infoForPick(pick, viewedDay(state), faceStyleFor(state.faceKey));
+      infoOpen_ = true;
     }
-    // The information sheets of the other parts arrive with their own sheet.
+    redraw();
   }
 
-  void setAppearanceOpen(bool open) {
-    appearanceOpen_ = open;
+  void setOpen(bool& shown, bool open) {
+    shown = open;
     redraw();
   }
 
@@ -159,10 +181,20 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
   int verseOffset_ = 0;
   bool adjusting_ = false;
   bool appearanceOpen_ = false;
+  InfoContent infoContent_{WeekInfo{}};
+  bool infoOpen_ = false;
+  bool calendarOpen_ = false;
+  bool timerOpen_ = false;
   ArtXform artBase_;
   PickHandler pick_;
   Action closeAppearance_;
   Action enterAdjustment_;
+  Action closeInfo_;
+  Callback<const Verse&> openVerse_;
+  Action openCalendar_;
+  Action closeCalendar_;
+  Action openTimer_;
+  Action closeTimer_;
 };
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "app/screens/calendar/calendar_model.h"
+
+#include <array>
+
+namespace velmora {
+namespace {
+
+constexpr int HOURS = 24;
+constexpr int MINUTES = 60;
+constexpr int MINUTE_STEP = 5;
+constexpr ClockTime NEW_REMINDER_TIME = {9, 0};
+
+// White space a title may be wrapped in: ASCII, then the Unicode spaces in UTF-8.
+constexpr std::array<std::string_view, 25> WHITE_SPACE = {
+    " ",      "\t",     "\n",     "\r",     "\v",     "\f",     "\u00A0", "\u1680", "\u2000",
+    "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009",
+    "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000", "\uFEFF"};
+
+enum class End : std::uint8_t { front, back };
+
+// The length of the white space at that end of `text`, or 0.
+std::size_t spaceAt(std::string_view text, End end) {
+  for (const std::string_view space : WHITE_SPACE) {
+    if (end == End::front ? text.starts_with(space) : text.ends_with(space)) return space.size();
+  }
+  return 0;
+}
+
+}  // namespace
+
+std::vector<int> monthCells(int year, int month) {
+  std::vector<int> cells(static_cast<std::size_t>(weekdayOf({year, month, 1})), 0);
+  for (int day = 1; day <= daysInMonth(year, month); ++day) cells.push_back(day);
+  return cells;
+}
+
+CivilDay addMonths(CivilDay day, int months) {
+  const int index = day.year * 12 + day.month + months;
+  const int year = index >= 0 ? index / 12 : (index - 11) / 12;
+  return {year, index - year * 12, 1};
+}
+
+DayMarks dayMarks(CivilDay day, const std::vector<Festival>& monthFeasts,
+                  const std::vector<Reminder>& reminders) {
+  DayMarks marks;
+  for (const Festival& feast : monthFeasts) {
+    if (feast.date == day) {
+      marks.feastColour = feast.color;
+      break;
+    }
+  }
+  const std::string date = formatIsoDate(day);
+  for (const Reminder& reminder : reminders) {
+    if (reminder.date == date) marks.reminder = true;
+  }
+  return marks;
+}
+
+int stepHour(int hour, Step step) { return (hour + (step == Step::up ? 1 : HOURS - 1)) % HOURS; }
+
+int stepMinute(int minute, Step step) {
+  return (minute + (step == Step::up ? MINUTE_STEP : MINUTES - MINUTE_STEP)) % MINUTES;
+}
+
+ClockTime editorTime(const Reminder& reminder) {
+  return parseClockTime(reminder.time).value_or(NEW_REMINDER_TIME);
+}
+
+std::string trimmedTitle(std::string_view title) {
+  while (const std::size_t space = spaceAt(title, End::front)) title.remove_prefix(space);
+  while (const std::size_t space = spaceAt(title, End::back)) title.remove_suffix(space);
+  return std::string(title);
+}
+
+std::string reminderDetails(const Reminder& reminder, const Translator& t) {
+  std::string details = reminder.time.empty() ? "--" : reminder.time;
+  if (repeats(reminder.repeat)) details += " · " + t.translate("repeat." + reminder.repeat);
+  if (reminder.notify) details += " · 🔔";
+  return details;
+}
+
+}  // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+// The calendar sheet's arithmetic, apart from its views: the month grid, the months before
+// and after, the marks under a day, the editor's steppers, and the texts of a reminder row.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/calendar/liturgical_calendar.h"
+#include "app/calendar/reminder.h"
+#include "app/core/civil_day.h"
+#include "app/core/date_text.h"
+#include "app/core/translate.h"
+
+namespace velmora {
+
+// The grid of a month: one 0 for each weekday before the 1st (Sunday first), then the days
+// 1 … last; nothing after the last day.
+std::vector<int> monthCells(int year, int month);
+
+// The first day of the month `months` after the month of `day` (negative: before), across
+// year ends.
+CivilDay addMonths(CivilDay day, int months);
+
+// The marks under a day of the grid: the colour token of the first feast on it, and
+// whether a reminder is dated on it.
+struct DayMarks {
+  std::optional<std::string_view> feastColour;
+  bool reminder = false;
+  friend bool operator==(const DayMarks&, const DayMarks&) = default;
+};
+DayMarks dayMarks(CivilDay day, const std::vector<Festival>& monthFeasts,
+                  const std::vector<Reminder>& reminders);
+
+// The editor's steppers: the hour by one within 0 … 23, the minute by five within 0 … 55;
+// the minute never carries into the hour.
+enum class Step : std::uint8_t { down, up };
+int stepHour(int hour, Step step);
+int stepMinute(int minute, Step step);
+
+// The time the editor opens a reminder at: its own, or 09:00 when it has none.
+ClockTime editorTime(const Reminder& reminder);
+
+// A title as saved: without the white space around it (Unicode spaces included).
+std::string trimmedTitle(std::string_view title);
+
+// The line under a reminder's title: its time ("--" without one), then its repeat unless it
+// repeats never, then a bell when it notifies.
+std::string reminderDetails(const Reminder& reminder, const Translator& t);
+
+}  // namespace velmora

@@ -1,0 +1,236 @@
+#include "app/screens/calendar/calendar_pages.h"
+
+#include "app/calendar/calendar_tables.h"
+#include "app/calendar/verse.h"
+#include "app/core/date_text.h"
+#include "app/screens/calendar/time_stepper.h"
+#include "app/screens/dial/dial_svg_view.h"
+#include "app/ui/html.h"
+#include "app/ui/pressable.h"
+
+namespace velmora {
+namespace {
+
+constexpr const char* SEVENTH = "14.2857%";
+constexpr double CELL_HEIGHT = 46;
+constexpr double DAY_CIRCLE = 32;
+constexpr double DOT = 4;
+constexpr double FEAST_GLYPH_BOX = 26;
+constexpr double FEAST_GLYPH_SIZE = 22;
+
+std::string dayText(const Translator& t, CivilDay day) {
+  return t.translate("date.ymd", {{"y", day.year}, {"m", day.month + 1}, {"d", day.day}});
+}
+
+std::string weekdayName(const Translator& t, CivilDay day) {
+  return std::string(t.translate("weekday.full", returnObjects)[weekdayOf(day)].text());
+}
+
+View link(const std::string& label, const Palette& tc, std::function<void()> onPress) {
+  return div(alignItems("flex-start"),
+             pressable({.surface = text(label, color(tc.gold), fontSize(15)),
+                        .onPress = std::move(onPress)}));
+}
+
+View heading(const std::string& title, const std::string& below, const Palette& tc) {
+  return div(margin(10, 0, 0, 0), text(title, color(tc.ink), fontSize(22), fontWeight(700)),
+             text(below, color(tc.inkDim), fontSize(14), margin(2, 0, 0, 0)));
+}
+
+View sectionLabel(const std::string& label, const Palette& tc) {
+  return text(label, color(tc.inkFaint), fontSize(11), letterSpacing(1.5), margin(18, 0, 8, 0));
+}
+
+View scrollArea(double maxHeightPx, View content) {
+  return div(attr("class", "scroll-quiet"), css("max-height", px(maxHeightPx)), std::move(content));
+}
+
+View dayCell(int day, const MonthPage& page, const Palette& tc,
+             const std::vector<Festival>& feasts) {
+  if (day == 0) return div(width(SEVENTH), height(CELL_HEIGHT));
+  const CivilDay date{page.shownMonth.year, page.shownMonth.month, day};
+  const bool today = date == page.today;
+  const bool selected = !today && date == page.selected;
+  const DayMarks marks = dayMarks(date, feasts, page.reminders);
+  const View circle =
+      div(width(DAY_CIRCLE), height(DAY_CIRCLE), radius(DAY_CIRCLE / 2), alignItems("center"),
+          justifyContent("center"), background(today ? tc.gold : "transparent"),
+          border(1, selected ? tc.gold : "transparent"),
+          text(std::to_string(day), color(today ? tc.bg : tc.ink), fontSize(15),
+               fontWeight(today ? 700 : 400), tabularNumbers()));
+  const View dots =
+      row(height(6), gap(3), margin(1, 0, 0, 0), justifyContent("center"), alignItems("center"),
+          marks.feastColour ? div(width(DOT), height(DOT), radius(DOT / 2),
+                                  background(feastColour(tc, *marks.feastColour)))
+                            : View{},
+          marks.reminder ? div(width(DOT), height(DOT), radius(DOT / 2), background(tc.inkDim))
+                         : View{});
+  return pressable(
+      {.surface = div(width(SEVENTH), height(CELL_HEIGHT), alignItems("center"), circle, dots),
+       .onPress = [onPick = page.onPickDay, date] { onPick(date); }},
+      key(std::to_string(day)));
+}
+
+View reminderRow(const Reminder& reminder, const DayPage& page, const Palette& tc,
+                 const Translator& t) {
+  const View content = row(
+      alignItems("center"), padding(14), radius(12), border(1, tc.line), margin(0, 0, 8, 0),
+      column(
+          flex(1),
+          text(reminder.title, attr("dir", "auto"), color(tc.ink), fontSize(15), fontWeight(500),
+               css("overflow-wrap", "anywhere"), css("white-space", "pre-wrap")),
+          text(reminderDetails(reminder, t), color(tc.inkFaint), fontSize(12), margin(2, 0, 0, 0))),
+      text("›", color(tc.inkFaint), fontSize(18), margin(0, 0, 0, 8)));
+  return pressable(
+      {.surface = content, .onPress = [onOpen = page.onOpen, reminder] { onOpen(reminder); }});
+}
+
+View toggleSwitch(bool on, const Palette& tc, std::function<void()> onPress) {
+  return pressable(
+      {.surface = div(width(44), height(26), radius(13), background(on ? tc.gold : tc.line),
+                      padding(2), alignItems(on ? "flex-end" : "flex-start"),
+                      div(width(22), height(22), radius(11), background(on ? tc.bg : "#fff"))),
+       .onPress = std::move(onPress),
+       .pressedOpacity = 1});
+}
+
+}  // namespace
+
+View monthPageView(const MonthPage& page, const Palette& tc, const Translator& t) {
+  const CivilDay month = page.shownMonth;
+  const auto arrow = [&](const char* symbol, int months) {
+    return pressable({.surface = text(symbol, color(tc.inkDim), fontSize(24), padding(4, 16)),
+                      .onPress = [onShift = page.onShift, months] { onShift(months); }});
+  };
+  std::vector<View> names;
+  const TranslatedValue shortNames = t.translate("weekday.short", returnObjects);
+  for (std::size_t weekday = 0; weekday < 7; ++weekday) {
+    names.push_back(text(std::string(shortNames[weekday].text()), width(SEVENTH),
+                         textAlign("center"), fontSize(12),
+                         color(weekday == 0 ? tc.gold : tc.inkFaint)));
+  }
+  const std::vector<Festival> feasts = festivalsOfMonth(month.year, month.month);
+  std::vector<View> cells;
+  for (const int day : monthCells(month.year, month.month)) {
+    cells.push_back(dayCell(day, page, tc, feasts));
+  }
+  return div(
+      row(alignItems("center"), justifyContent("space-between"), arrow("‹", -1),
+          text(t.translate("calendar.monthTitle", {{"y", month.year}, {"m", month.month + 1}}),
+               color(tc.ink), fontSize(18), fontWeight(700)),
+          arrow("›", 1)),
+      row(margin(8, 0, 4, 0), std::move(names)), row(flexWrap("wrap"), std::move(cells)),
+      text(t.translate("calendar.hint"), color(tc.inkFaint), fontSize(12), textAlign("center"),
+           margin(10, 0, 0, 0)));
+}
+
+View dayPageView(const DayPage& page, const Palette& tc, const Translator& t) {
+  const CivilDay day = page.day;
+  const std::string season(seasonOfMonth(day.month).key);
+  View feastRow;
+  for (const Festival& feast : festivalsOfYear(day.year)) {
+    if (feast.date != day) continue;
+    feastRow = row(alignItems("center"), gap(8), margin(12, 0, 0, 0),
+                   div(width(FEAST_GLYPH_BOX), height(FEAST_GLYPH_BOX),
+                       glyphIcon(feast.glyph, feastColour(tc, feast.color), FEAST_GLYPH_BOX,
+                                 FEAST_GLYPH_SIZE)),
+                   span(color(tc.ink), fontSize(15), fontWeight(600),
+                        t.translate("fest." + std::string(feast.key) + ".name") + " ",
+                        span(color(tc.gold), std::string(feast.en))));
+    break;
+  }
+  const Verse verse = verseOfDate(day, 0, t.translate("verses", returnObjects));
+  const View verseCard = div(
+      margin(14, 0, 0, 0), padding(14), radius(12), background(tc.face),
+      text(t.translate("calendar.dayVerse"), color(tc.inkFaint), fontSize(11), letterSpacing(1.5)),
+      text(verse.text, color(tc.ink), fontSize(16), lineHeight(25), fontWeight(500),
+           margin(6, 0, 0, 0)),
+      text(verse.ref, color(tc.gold), fontSize(13), margin(4, 0, 0, 0)));
+  std::vector<View> rows;
+  const std::string date = formatIsoDate(day);
+  for (const Reminder& reminder : page.reminders) {
+    if (reminder.date == date) rows.push_back(reminderRow(reminder, page, tc, t));
+  }
+  const View add = pressable(
+      {.surface = div(
+           margin(6, 0, 0, 0), padding(14, 0), radius(12), border(1, tc.gold), alignItems("center"),
+           text(t.translate("calendar.add"), color(tc.gold), fontSize(15), fontWeight(600))),
+       .onPress = page.onAdd});
+  return scrollArea(page.maxHeight,
+                    div(link(t.translate("calendar.backMonth"), tc, page.onBack),
+                        heading(dayText(t, day),
+                                weekdayName(t, day) + " · " + t.translate("season." + season), tc),
+                        feastRow, verseCard, sectionLabel(t.translate("calendar.reminders"), tc),
+                        rows.empty() ? text(t.translate("calendar.empty"), color(tc.inkDim),
+                                            fontSize(13), margin(0, 0, 8, 0))
+                                     : div(std::move(rows)),
+                        add));
+}
+
+View editPageView(const EditPage& page, const Palette& tc, const Translator& t) {
+  const ReminderDraft& draft = page.draft;
+  const View title = element(
+      Namespace::html, "textarea", key("title-" + std::to_string(page.session)), attr("rows", "3"),
+      attr("dir", "auto"), attr("placeholder", t.translate("calendar.titlePlaceholder")),
+      css("min-height", "48px"), background(tc.face), color(tc.ink), fontSize(16), radius(12),
+      padding(14), css("border", "none"), css("outline", "none"), css("resize", "none"),
+      css("font-family", "inherit"), css("box-sizing", "border-box"), width("100%"),
+      margin(14, 0, 0, 0),
+      onInput([onTitle = page.onTitle](Event& event) { onTitle(event.data().text); }),
+      page.sessionTitle);
+  std::vector<View> chips;
+  for (const std::string_view kind : REPEAT_KINDS) {
+    const bool chosen = draft.repeat == kind;
+    const std::string name(kind);
+    chips.push_back(pressable(
+        {.surface = div(
+             padding(8, 14), radius(999), border(1, chosen ? tc.gold : tc.line),
+             background(chosen ? tc.gold : "transparent"),
+             text(t.translate("repeat." + name), color(chosen ? tc.bg : tc.inkDim), fontSize(13))),
+         .onPress = [onRepeat = page.onRepeat, name] { onRepeat(name); }},
+        key(name)));
+  }
+  const View time =
+      row(alignItems("center"), justifyContent("center"), gap(12),
+          timeStepper(
+              tc, draft.hour,
+              [onHour = page.onHour, hour = draft.hour] { onHour(stepHour(hour, Step::down)); },
+              [onHour = page.onHour, hour = draft.hour] { onHour(stepHour(hour, Step::up)); },
+              t.translate("prayer.hour")),
+          text(":", color(tc.inkDim), fontSize(28), fontWeight(700)),
+          timeStepper(
+              tc, draft.minute,
+              [onMinute = page.onMinute, minute = draft.minute] {
+                onMinute(stepMinute(minute, Step::down));
+              },
+              [onMinute = page.onMinute, minute = draft.minute] {
+                onMinute(stepMinute(minute, Step::up));
+              },
+              t.translate("prayer.minute")));
+  const View save = pressable({.surface = div(margin(22, 0, 0, 0), padding(14, 0), radius(14),
+                                              background(tc.gold), alignItems("center"),
+                                              text(t.translate("common.save"), color(tc.bg),
+                                                   fontSize(16), fontWeight(700))),
+                               .onPress = page.onSave});
+  const View remove =
+      page.existing
+          ? pressable(
+                {.surface = div(margin(10, 0, 0, 0), padding(12, 0), alignItems("center"),
+                                text(t.translate("common.delete"), color(tc.red), fontSize(15))),
+                 .onPress = page.onDelete})
+          : View{};
+  return scrollArea(
+      page.maxHeight,
+      div(link(t.translate("calendar.cancel"), tc, page.onCancel),
+          heading(t.translate(page.existing ? "calendar.editReminder" : "calendar.newReminder"),
+                  dayText(t, page.day), tc),
+          title, sectionLabel(t.translate("calendar.time"), tc), time,
+          sectionLabel(t.translate("calendar.repeat"), tc),
+          row(flexWrap("wrap"), gap(8), std::move(chips)),
+          row(alignItems("center"), justifyContent("space-between"), margin(18, 0, 0, 0),
+              text(t.translate("calendar.notify"), color(tc.ink), fontSize(15)),
+              toggleSwitch(draft.notify, tc, page.onNotify)),
+          save, remove));
+}
+
+}  // namespace velmora

@@ -1,0 +1,31 @@
+#include "app/screens/calendar/time_stepper.h"
+
+#include <cstdio>
+
+#include "app/ui/html.h"
+#include "app/ui/pressable.h"
+
+namespace velmora {
+namespace {
+
+View stepButton(const Palette& tc, const char* sign, std::function<void()> onPress) {
+  return pressable({.surface = div(width(54), height(38), radius(10), background(tc.face),
+                                   alignItems("center"), justifyContent("center"),
+                                   text(sign, color(tc.gold), fontSize(20), fontWeight(700))),
+                    .onPress = std::move(onPress)});
+}
+
+}  // namespace
+
+View timeStepper(const Palette& tc, int value, std::function<void()> onMinus,
+                 std::function<void()> onPlus, const std::string& label) {
+  char digits[8];
+  std::snprintf(digits, sizeof digits, "%02d", value);
+  return column(alignItems("center"), gap(6), stepButton(tc, "＋", std::move(onPlus)),
+                text(digits, color(tc.ink), fontSize(30), fontWeight(700), width(64),
+                     textAlign("center"), tabularNumbers()),
+                stepButton(tc, "－", std::move(onMinus)),
+                text(label, color(tc.inkFaint), fontSize(12)));
+}
+
+}  // namespace velmora

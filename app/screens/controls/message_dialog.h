@@ -1,0 +1,26 @@
+#pragma once
+// MessageDialog: a small card with a title, a message and one button over a dimmed
+// backdrop. The button, a tap on the backdrop and Escape all call onClose.
+#include <string>
+
+#include "app/core/palette.h"
+#include "app/screens/controls/sheet_stack.h"
+#include "app/ui/callback.h"
+#include "app/ui/view.h"
+
+namespace velmora {
+
+struct MessageDialogProps {
+  SheetStack* stack = nullptr;
+  const Palette* tc = nullptr;
+  bool visible = false;
+  std::string title;
+  std::string message;
+  std::string buttonText;  // the caller's translation of "common.ok" unless another
+  Action onClose{};
+  friend bool operator==(const MessageDialogProps&, const MessageDialogProps&) = default;
+};
+
+View messageDialog(MessageDialogProps props, Key key = {});
+
+}  // namespace velmora

@@ -1,0 +1,47 @@
+#pragma once
+// The views of the information sheet that are plain functions of their arguments (the
+// feast, the seasons, the months, the days of the month, the weekdays, the hours of
+// prayer), and the pieces they share with the today and verse views.
+#include <string>
+#include <string_view>
+
+#include "app/core/civil_day.h"
+#include "app/core/palette.h"
+#include "app/core/translate.h"
+#include "app/screens/info/info_content.h"
+#include "app/ui/view.h"
+
+namespace velmora {
+
+// The palette and the language every view draws in.
+struct InfoLook {
+  const Palette& tc;
+  const Translator& t;
+};
+
+View feastInfoView(const FeastInfo& info, const InfoLook& look);
+View seasonInfoView(const SeasonInfo& info, const InfoLook& look);
+View monthInfoView(const MonthInfo& info, const InfoLook& look);
+View daysInfoView(const DaysInfo& info, const InfoLook& look);
+View weekInfoView(const InfoLook& look);
+View prayerInfoView(const InfoLook& look);
+
+// The first line of most views: the title, then its English label in capitals.
+View infoTitle(const std::string& title, std::string_view english, const Palette& tc);
+
+// A number of the clock as two digits ("07").
+std::string twoDigits(int value);
+
+// A day as month/day without padding ("3/5").
+std::string monthDay(CivilDay day);
+
+// The month's progress of MonthInfo: days in the month, the day, and the percentage.
+struct MonthProgress {
+  int daysInMonth;
+  int day;
+  int percent;
+  friend bool operator==(const MonthProgress&, const MonthProgress&) = default;
+};
+MonthProgress monthProgress(CivilDay day);
+
+}  // namespace velmora

@@ -1,0 +1,204 @@
+#include "app/screens/timer/prayer_timer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "app/calendar/timer_notifications.h"
+#include "app/core/palette.h"
+#include "app/screens/controls/modal_sheet.h"
+#include "app/ui/component.h"
+#include "app/ui/html.h"
+#include "app/ui/pressable.h"
+#include "app/ui/runtime.h"
+
+namespace velmora {
+namespace {
+
+constexpr double PILL_PRESSED_OPACITY = 0.8;
+constexpr int PILL_LAYER = 25;  // over the main screen's bars, under the sheets
+constexpr int SECOND_MS = 1000;
+
+Style cardStyle() { return {width("88%"), maxWidth(420), radius(20), padding(24)}; }
+
+class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
+ public:
+  PrayerTimer(Runtime& runtime, PrayerTimerProps props)
+      : ComponentWith(runtime, std::move(props)),
+        // Hidden pages run their timers late or not at all: any change of the window's
+        // visibility or focus checks the deadline at once.
+        visibility_(runtime.listenWindow(EventKind::visibility, [this](Event&) { catchUp(); })),
+        closeDone_([this] {
+          doneVisible_ = false;
+          redraw();
+        }) {}
+  ~PrayerTimer() override { stopTicker(); }
+
+  View render() override {
+    AppContext& app = *props().app;
+    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Translator& t = read(app.language, &LanguageContext::t);
+    if (props().open) sheetContent_ = sheet(tc, t);
+    if (doneVisible_) doneContent_ = done(tc, t);
+    return div(position("static"), running_ ? pill(tc) : View{},
+               modalSheet({.stack = &app.sheets,
+                           .visible = props().open,
+                           .onClose = props().onClose,
+                           .content = [content = sheetContent_] { return content; },
+                           .cardBackground = tc.bg2,
+                           .cardBorder = tc.line,
+                           .cardStyle = cardStyle()}),
+               modalSheet({.stack = &app.sheets,
+                           .visible = doneVisible_,
+                           .onClose = closeDone_,
+                           .content = [content = doneContent_] { return content; },
+                           .cardBackground = tc.bg2,
+                           .cardBorder = tc.line,
+                           .cardStyle = cardStyle()}));
+  }
+
+ private:
+  static View title(const std::string& label, const Palette& tc) {
+    return text(label, color(tc.ink), fontSize(19), fontWeight(700), textAlign("center"));
+  }
+
+  View sheet(const Palette& tc, const Translator& t) {
+    if (!running_) {
+      std::vector<View> presets;
+      for (const int minutes : TIMER_PRESETS) {
+        presets.push_back(pressable(
+            {.surface =
+                 div(width("30%"), padding(16, 0), radius(14), border(1, tc.line),
+                     background(tc.face), alignItems("center"),
+                     text(std::to_string(minutes), color(tc.ink), fontSize(22), fontWeight(700)),
+                     text(t.translate("timer.min"), color(tc.inkDim), fontSize(11),
+                          margin(2, 0, 0, 0))),
+             .onPress = [this, minutes] { start(minutes); }},
+            key(std::to_string(minutes))));
+      }
+      return div(title(t.translate("timer.title"), tc),
+                 text(t.translate("timer.pickSub"), color(tc.inkDim), fontSize(13), lineHeight(20),
+                      textAlign("center"), margin(6, 0, 18, 0)),
+                 row(flexWrap("wrap"), justifyContent("center"), gap(10), std::move(presets)));
+    }
+    const auto button = [&](const std::string& label, bool filled, std::function<void()> onPress) {
+      return div(flex(1),
+                 pressable({.surface = div(
+                                padding(13, 0), radius(14), border(1, filled ? tc.gold : tc.line),
+                                background(filled ? tc.gold : "transparent"), alignItems("center"),
+                                text(label, color(filled ? tc.bg : tc.ink), fontSize(15),
+                                     fontWeight(filled ? 700 : 600))),
+                            .onPress = std::move(onPress)}));
+    };
+    return div(title(t.translate("timer.title"), tc),
+               text(t.translate("timer.runningSub"), color(tc.inkDim), fontSize(13),
+                    textAlign("center"), margin(6, 0, 0, 0)),
+               text(formatMinSec(remaining_), color(tc.ink), fontSize(52), fontWeight(700),
+                    letterSpacing(2), textAlign("center"), tabularNumbers()),
+               row(margin(20, 0, 0, 0), gap(10),
+                   button(t.translate("common.close"), false, [this] { props().onClose(); }),
+                   button(t.translate("timer.stop"), true, [this] { end(); })));
+  }
+
+  View pill(const Palette& tc) {
+    const View cross = pressable({.surface = text("  ✕", color(tc.inkDim), fontSize(12)),
+                                  .onPress = [this] { end(); },
+                                  .pressedOpacity = 1});
+    return pressable(
+        {.surface = row(position("absolute"), top(52), right(16), zIndex(PILL_LAYER),
+                        alignItems("center"), gap(6), background(tc.panel), border(1, tc.line),
+                        radius(999), padding(6, 12), text("🕊", color(tc.gold), fontSize(13)),
+                        text(formatMinSec(remaining_), color(tc.ink), fontSize(14), fontWeight(600),
+                             tabularNumbers()),
+                        cross),
+         .onPress = [this] { props().onOpen(); },
+         .pressedOpacity = PILL_PRESSED_OPACITY});
+  }
+
+  View done(const Palette& tc, const Translator& t) {
+    return div(alignItems("center"), text("🕊", color(tc.gold), fontSize(40), margin(0, 0, 6, 0)),
+               title(t.translate("timer.doneTitle"), tc),
+               text(t.translate("timer.doneAmen"), color(tc.inkDim), fontSize(13),
+                    textAlign("center"), margin(6, 0, 0, 0)),
+               div(width("100%"),
+                   pressable({.surface = div(margin(20, 0, 0, 0), padding(13, 0), radius(14),
+                                             background(tc.gold), alignItems("center"),
+                                             text(t.translate("common.done"), color(tc.bg),
+                                                  fontSize(15), fontWeight(700))),
+                              .onPress = closeDone_})));
+  }
+
+  void start(int minutes) {
+    AppContext& app = *props().app;
+    const int seconds = minutes * 60;
+    ensurePermission(app.notifications);  // the timer starts whatever the answer
+    cancelTimerNotification(app.notifications, notification_);
+    const Translator& t = app.language.translator();
+    notification_ =
+        scheduleTimerNotification(app.notifications, seconds, t.translate("timer.doneTitle"),
+                                  t.translate("timer.doneBody", {{"min", minutes}}));
+    deadlineMs_ = runtime().scheduler().nowMs() + int64_t{seconds} * SECOND_MS;
+    doneVisible_ = false;
+    remaining_ = seconds;
+    running_ = true;
+    stopTicker();
+    ticker_ = runtime().scheduler().setInterval([this] { catchUp(); }, TIMER_TICK_MS);
+    props().onClose();
+    redraw();
+  }
+
+  // The time left, from the deadline; at 0 the timer finishes.
+  void catchUp() {
+    if (!running_) return;
+    const double left = static_cast<double>(deadlineMs_ - runtime().scheduler().nowMs());
+    remaining_ = std::max<long long>(0, std::llround(left / SECOND_MS));
+    if (remaining_ == 0) finish();
+    redraw();
+  }
+
+  void finish() {
+    stopTicker();
+    running_ = false;
+    remaining_ = 0;
+    notification_.reset();  // it rang, or rings now: it is not cancelled
+    doneVisible_ = true;
+  }
+
+  void end() {
+    stopTicker();
+    cancelTimerNotification(props().app->notifications, notification_);
+    notification_.reset();
+    running_ = false;
+    remaining_ = 0;
+    doneVisible_ = false;
+    props().onClose();
+    redraw();
+  }
+
+  void stopTicker() { runtime().scheduler().clearTimer(std::exchange(ticker_, 0)); }
+
+  Subscription visibility_;
+  Action closeDone_;
+  bool running_ = false;
+  long long remaining_ = 0;
+  bool doneVisible_ = false;
+  int64_t deadlineMs_ = 0;
+  std::optional<std::string> notification_;
+  TimerId ticker_ = 0;
+  View sheetContent_;
+  View doneContent_;
+};
+
+}  // namespace
+
+std::string formatMinSec(long long seconds) {
+  const long long whole = std::max(0LL, seconds);
+  char text[32];
+  std::snprintf(text, sizeof text, "%02lld:%02lld", whole / 60, whole % 60);
+  return text;
+}
+
+View prayerTimer(PrayerTimerProps props) { return component<PrayerTimer>(std::move(props)); }
+
+}  // namespace velmora

@@ -1,0 +1,145 @@
+// The main screen's sheets in Chromium, as a user drives them: the explanations of the rings
+// and the verse shared to the clipboard, the calendar with a previewed day and reminders kept
+// across a reload, the prayer timer (its pill, its cross, and an end that passed while the
+// window was hidden), and the keyboard inside a sheet.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { servedPageInBrowser, openApp, mainDial, centreOf } from "./support/app.js";
+
+const served = servedPageInBrowser();
+
+// Thursday 5 March 2026, 10:00 in the browser's zone.
+const THURSDAY = new Date(2026, 2, 5, 10, 0, 0);
+
+const dialText = (page, text) => mainDial(page).locator("text", { hasText: new RegExp(`^${text}$`) }).first();
+const exactly = (page, text) => page.getByText(text, { exact: true });
+// A text in the topmost sheet (the dial has numbers too).
+const inSheet = (page, text) => page.locator("[role=dialog]").last().getByText(text, { exact: true });
+
+async function longPressReadout(page) {
+  await page.mouse.click(380, 890);  // the bottom strip brings the dock in
+  await page.clock.runFor(300);
+  const readout = await centreOf(exactly(page, "2026.03.05"));
+  await page.mouse.move(readout.x, readout.y);
+  await page.mouse.down();
+  await page.clock.runFor(700);
+  await page.mouse.up();
+  await exactly(page, "3/2026").waitFor();
+}
+
+test("each ring's tap explains it, and the verse is shared to the clipboard", async () => {
+  const { context, page, errors } = await openApp(served, {
+    clock: THURSDAY, permissions: ["clipboard-read", "clipboard-write"],
+  });
+  await dialText(page, "MAR").click();
+  await page.getByText("now at day 5 — about 16%").waitFor();
+  await page.keyboard.press("Escape");
+  await page.clock.runFor(400);
+  await dialText(page, "31").click();
+  await exactly(page, "DAYS OF MONTH").waitFor();
+  await exactly(page, "Palm Sunday 3/29").waitFor();
+  // The close button sits in the card's corner.
+  const card = await page.locator("[role=dialog]").boundingBox();
+  const close = await exactly(page, "✕").boundingBox();
+  assert.ok(close.x + close.width <= card.x + card.width && close.y >= card.y, "inside the card");
+  await exactly(page, "✕").click();
+  await page.clock.runFor(400);
+
+  const centre = await centreOf(mainDial(page));
+  await page.mouse.click(centre.x, centre.y);
+  await exactly(page, "Verse of the day").click();
+  await exactly(page, "Share verse").click();
+  await exactly(page, "Copied to the clipboard").waitFor();
+  const copied = await page.evaluate(() => navigator.clipboard.readText());
+  assert.match(copied, /\n——.+\d/);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("a day picked in the calendar is previewed on the dial until the banner takes it back", async () => {
+  const { context, page } = await openApp(served, { clock: THURSDAY });
+  await longPressReadout(page);
+  await exactly(page, "›").click();
+  await exactly(page, "4/2026").waitFor();
+  await inSheet(page, "5").click();
+  await inSheet(page, "4/5/2026").waitFor();
+  await page.keyboard.press("Escape");
+  await exactly(page, "Preview: 2026-4-5").waitFor();
+  await exactly(page, "Back to today").click();
+  await exactly(page, "Preview: 2026-4-5").waitFor({ state: "detached" });
+  await context.close();
+});
+
+test("a reminder is added with the notifications notice, edited, kept across a reload and deleted", async () => {
+  const { context, page } = await openApp(served, { clock: THURSDAY });
+  await longPressReadout(page);
+  await inSheet(page, "12").click();
+  await exactly(page, "＋ Add reminder").click();
+  await page.locator("textarea").fill("Pray for family 🙏");
+  await exactly(page, "Weekly").click();
+  await exactly(page, "Save").click();
+  await exactly(page, "Notifications off").waitFor();
+  await exactly(page, "OK").click();
+  await exactly(page, "09:00 · Weekly · 🔔").waitFor();
+
+  await exactly(page, "Pray for family 🙏").click();
+  await page.locator("textarea").fill("שלום");
+  await exactly(page, "Never").click();
+  await exactly(page, "Save").click();
+  await page.keyboard.press("Escape");  // the notice first
+  await exactly(page, "שלום").waitFor();
+  await page.keyboard.press("Escape");
+
+  await page.reload();
+  await mainDial(page).waitFor();
+  await longPressReadout(page);
+  await inSheet(page, "12").click();
+  await exactly(page, "שלום").click();
+  await exactly(page, "Delete").click();
+  await exactly(page, "No reminders on this day").waitFor();
+  await page.reload();
+  await mainDial(page).waitFor();
+  assert.equal(await page.evaluate(() => localStorage.getItem("reminders")), "[]");
+  await context.close();
+});
+
+test("the prayer timer counts down in its pill, ends on the cross, and finishes after a hidden end", async () => {
+  const { context, page } = await openApp(served, { clock: THURSDAY });
+  await exactly(page, "🕊").click();
+  await inSheet(page, "5").click();
+  await exactly(page, "05:00").waitFor();
+  await page.clock.runFor(2000);
+  await exactly(page, "04:58").waitFor();
+  await exactly(page, "✕").click();
+  await exactly(page, "04:58").waitFor({ state: "detached" });
+  await page.clock.runFor(310_000);
+  assert.equal(await exactly(page, "Time to rest").count(), 0);
+
+  await exactly(page, "🕊").first().click();
+  await inSheet(page, "10").click();
+  await exactly(page, "10:00").waitFor();
+  // Hidden, the page's timers stop; the wall clock goes on past the end.
+  await page.clock.setSystemTime(new Date(THURSDAY.getTime() + 20 * 60_000));
+  await page.evaluate(() => window.dispatchEvent(new Event("focus")));
+  await exactly(page, "Time to rest").waitFor();
+  await context.close();
+});
+
+test("Tab stays among a sheet's controls, Enter presses one, and the focus goes back on Escape", async () => {
+  const { context, page } = await openApp(served, { clock: THURSDAY });
+  await page.locator("[role=button]", { has: exactly(page, "◐") }).focus();
+  await page.keyboard.press("Enter");
+  await exactly(page, "Classic Faces").waitFor();
+  const focusInDialog = () => page.evaluate(() => !!document.activeElement.closest("[role=dialog]"));
+  assert.ok(await focusInDialog(), "the sheet took the focus");
+  for (let step = 0; step < 40; step++) {
+    await page.keyboard.press("Tab");
+    assert.ok(await focusInDialog(), `Tab ${step + 1} stayed in the sheet`);
+  }
+  await page.keyboard.press("Shift+Tab");
+  assert.ok(await focusInDialog());
+  await page.keyboard.press("Escape");
+  await exactly(page, "Classic Faces").waitFor({ state: "detached" });
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), "◐");
+  await context.close();
+});

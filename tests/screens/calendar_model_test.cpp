@@ -1,0 +1,122 @@
+// The calendar sheet's arithmetic: month grids across the whole calendar range, months across
+// year ends, the steppers' wrap-arounds, titles as saved and the line under a reminder.
+#include "app/screens/calendar/calendar_model.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "app/core/translate.h"
+
+namespace velmora {
+namespace {
+
+std::vector<int> days(int last) {
+  std::vector<int> all(static_cast<std::size_t>(last));
+  std::iota(all.begin(), all.end(), 1);
+  return all;
+}
+std::vector<int> blanksThenDays(int blanks, int last) {
+  std::vector<int> cells(static_cast<std::size_t>(blanks), 0);
+  const std::vector<int> numbered = days(last);
+  cells.insert(cells.end(), numbered.begin(), numbered.end());
+  return cells;
+}
+
+TEST(MonthCellsTest, StartOnTheFirstsWeekdayAndEndOnTheLastDay) {
+  struct Case {
+    int year, month, blanks, last;
+  };
+  const Case cases[] = {
+      // (months count from 0)
+      {2026, 1, 0, 28},   // February 2026 begins on a Sunday: no blanks, four full weeks
+      {2026, 2, 0, 31},   // so does March 2026
+      {2024, 1, 4, 29},   // a leap February, from a Thursday
+      {2026, 11, 2, 31},  // a Tuesday
+      {1583, 0, 6, 31},   // the first month of the range, a Saturday
+      {1900, 1, 4, 28},   // not a leap year
+      {2000, 1, 2, 29},   // a leap year
+      {9999, 11, 3, 31},  // the last month of the range, a Wednesday
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(monthCells(c.year, c.month), blanksThenDays(c.blanks, c.last))
+        << c.year << "-" << c.month;
+  }
+}
+
+TEST(AddMonthsTest, CrossesYearEndsBothWays) {
+  EXPECT_EQ(addMonths({2026, 11, 15}, 1), (CivilDay{2027, 0, 1}));
+  EXPECT_EQ(addMonths({2026, 0, 31}, -1), (CivilDay{2025, 11, 1}));
+  EXPECT_EQ(addMonths({2026, 2, 5}, 0), (CivilDay{2026, 2, 1}));
+  EXPECT_EQ(addMonths({2026, 2, 5}, -27), (CivilDay{2023, 11, 1}));
+  EXPECT_EQ(addMonths({9999, 10, 30}, 1), (CivilDay{9999, 11, 1}));
+  EXPECT_EQ(addMonths({1583, 1, 1}, -1), (CivilDay{1583, 0, 1}));
+}
+
+TEST(StepperTest, WrapsWithoutCarrying) {
+  EXPECT_EQ(stepHour(23, Step::up), 0);
+  EXPECT_EQ(stepHour(0, Step::down), 23);
+  EXPECT_EQ(stepHour(9, Step::up), 10);
+  EXPECT_EQ(stepMinute(55, Step::up), 0);
+  EXPECT_EQ(stepMinute(0, Step::down), 55);
+  EXPECT_EQ(stepMinute(30, Step::down), 25);
+  // A stored minute off the five-minute grid moves by five from where it is.
+  EXPECT_EQ(stepMinute(58, Step::up), 3);
+  EXPECT_EQ(stepMinute(3, Step::down), 58);
+}
+
+TEST(EditorTimeTest, OpensAtTheReminderTimeOrNine) {
+  Reminder reminder;
+  reminder.time = "18:45";
+  EXPECT_EQ(editorTime(reminder), (ClockTime{18, 45}));
+  for (const char* unreadable : {"", "7", "25:00", "ab:cd"}) {
+    reminder.time = unreadable;
+    EXPECT_EQ(editorTime(reminder), (ClockTime{9, 0})) << unreadable;
+  }
+}
+
+TEST(TrimmedTitleTest, DropsSurroundingSpaceOnly) {
+  const std::string longTitle(10'000, 'x');
+  const std::pair<std::string, std::string> cases[] = {
+      {"  Pray for family \n", "Pray for family"},
+      {"\u3000祈祷\u3000", "祈祷"},
+      {"\u00A0\u2003 🙏 \u202F", "🙏"},
+      {"   ", ""},
+      {"", ""},
+      {"שלום עולם", "שלום עולם"},
+      {"a  b", "a  b"},
+      {longTitle, longTitle},
+  };
+  for (const auto& [given, saved] : cases) EXPECT_EQ(trimmedTitle(given), saved) << given;
+}
+
+TEST(ReminderDetailsTest, TimeRepeatAndBell) {
+  const Translator t = makeTranslator("en");
+  const auto details = [&](std::string time, std::string repeat, bool notify) {
+    Reminder reminder;
+    reminder.time = std::move(time);
+    reminder.repeat = std::move(repeat);
+    reminder.notify = notify;
+    return reminderDetails(reminder, t);
+  };
+  EXPECT_EQ(details("07:30", "none", false), "07:30");
+  EXPECT_EQ(details("07:30", "weekly", true), "07:30 · Weekly · 🔔");
+  EXPECT_EQ(details("", "fortnightly", false), "--");  // unreadable record: no time, no repeat
+  EXPECT_EQ(details("", "yearly", true), "-- · Yearly · 🔔");
+}
+
+TEST(DayMarksTest, FirstFeastColourAndAnyReminder) {
+  const std::vector<Festival> feasts = {{"a", "A", "gold", "cross", {2026, 3, 5}},
+                                        {"b", "B", "red", "dove", {2026, 3, 5}},
+                                        {"c", "C", "violet", "ash", {2026, 3, 9}}};
+  Reminder dated;
+  dated.date = "2026-04-09";
+  EXPECT_EQ(dayMarks({2026, 3, 5}, feasts, {dated}), (DayMarks{"gold", false}));
+  EXPECT_EQ(dayMarks({2026, 3, 9}, feasts, {dated}), (DayMarks{"violet", true}));
+  EXPECT_EQ(dayMarks({2026, 3, 10}, feasts, {dated}), (DayMarks{}));
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,72 @@
+// The information sheet's views as a user reads them: the month's progress at its ends, a
+// feast seen from a previewed year, a month without feasts, and the today summary on a
+// feast day and the day after it.
+#include "app/screens/info/info_views.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/core/palette.h"
+#include "app/screens/info/today_info.h"
+#include "tests/screens/app_harness.h"
+
+namespace velmora {
+namespace {
+
+using testing::AppHarness;
+
+TEST(MonthProgressTest, CountsTheDayItself) {
+  const std::pair<CivilDay, MonthProgress> cases[] = {
+      {{2026, 0, 31}, {31, 31, 100}},  // 31 January: the whole month
+      {{2026, 1, 1}, {28, 1, 4}},      // 1 February: 1 of 28, rounded
+      {{2024, 1, 29}, {29, 29, 100}},  // a leap day
+      {{2026, 3, 15}, {30, 15, 50}},
+  };
+  for (const auto& [day, progress] : cases) {
+    EXPECT_EQ(monthProgress(day), progress) << day.year << "-" << day.month << "-" << day.day;
+  }
+}
+
+class InfoViewsTest : public ::testing::Test {
+ protected:
+  std::string shown(View view) {
+    app.page.mount(std::move(view));
+    return app.page.dom.textContent();
+  }
+  std::string today(CivilDay day) {
+    return shown(todayInfoView({&app.app, TodayInfo{day, Center::digitalCross}}));
+  }
+
+  AppHarness app;
+  Translator t = makeTranslator("en");
+  InfoLook look{paletteFor("volcanic"), t};
+};
+
+TEST_F(InfoViewsTest, FeastIsDatedInTheViewedYear) {
+  // Viewing April 2027, Easter is that year's: 28 March 2027.
+  EXPECT_NE(shown(feastInfoView(FeastInfo{"easter", {2027, 3, 10}}, look)).find("3/28（2027）"),
+            std::string::npos);
+  EXPECT_NE(shown(feastInfoView(FeastInfo{"easter", {2026, 3, 10}}, look)).find("4/5（2026）"),
+            std::string::npos);
+  EXPECT_EQ(shown(feastInfoView(FeastInfo{"nonsense", {2026, 3, 10}}, look)), "");
+}
+
+TEST_F(InfoViewsTest, MonthWithoutFeastsSaysSo) {
+  const std::string august = shown(daysInfoView(DaysInfo{{2026, 7, 15}}, look));
+  EXPECT_NE(august.find("No major feasts marked this month."), std::string::npos);
+  const std::string december = shown(daysInfoView(DaysInfo{{2026, 11, 15}}, look));
+  EXPECT_EQ(december.find("No major feasts"), std::string::npos);
+  EXPECT_NE(december.find("Christmas 12/25"), std::string::npos);
+}
+
+TEST_F(InfoViewsTest, TodaySummaryNamesTheFeastOfTheDayOrTheNextOne) {
+  const std::string christmas = today({2026, 11, 25});
+  EXPECT_TRUE(christmas.ends_with("Today isChristmas 12/25")) << christmas;  // no count of days
+
+  const std::string dayAfter = today({2026, 11, 26});
+  EXPECT_NE(dayAfter.find("Next feastEpiphany 1/611 days"), std::string::npos) << dayAfter;
+}
+
+}  // namespace
+}  // namespace velmora
