@@ -7,6 +7,11 @@
 
 namespace velmora {
 
+// The interface's fonts: system fonts by family name (the page loads no web fonts), so a
+// drawing rendered apart from the page, as an exported picture, can name the same ones.
+inline constexpr std::string_view INTERFACE_FONT_FAMILY =
+    "system-ui,-apple-system,'Segoe UI',Roboto,'Noto Sans',sans-serif";
+
 inline constexpr std::string_view BASE_STYLESHEET =
     "#root{display:flex;flex-direction:column;height:100%;"
     "font-family:system-ui,-apple-system,'Segoe UI',Roboto,'Noto Sans',sans-serif;"
@@ -16,6 +21,12 @@ inline constexpr std::string_view BASE_STYLESHEET =
     "#root input,#root textarea{user-select:text;-webkit-user-select:text}"
     // A scroll area that shows no scroll bar.
     "#root .scroll-quiet{overflow-y:auto;scrollbar-width:none}"
-    "#root .scroll-quiet::-webkit-scrollbar{display:none}";
+    "#root .scroll-quiet::-webkit-scrollbar{display:none}"
+    // A busy indicator turning once a second.
+    "@keyframes velmora-spin{to{transform:rotate(360deg)}}"
+    "#root .spinner{animation:velmora-spin 1s linear infinite}";
+
+static_assert(BASE_STYLESHEET.find(INTERFACE_FONT_FAMILY) != std::string_view::npos,
+              "the stylesheet names the interface's fonts");
 
 }  // namespace velmora

@@ -4,6 +4,7 @@
 // visibility, keys with no focused view) reach the page through Runtime::dispatchEvent
 // with the node WINDOW_NODE.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,13 @@ class PageHost {
   // Offers `bytes` as a file download named `fileName`.
   virtual void downloadFile(std::string_view fileName, std::string_view mimeType,
                             std::string_view bytes) = 0;
+  // Draws the SVG document `svg` into a PNG of `sizePx` × `sizePx` pixels and later calls
+  // `done` with the PNG's bytes, or with nothing when it could not be drawn. `done` runs
+  // on the page's thread, never within this call.
+  virtual void rasterisePng(std::string_view svg, int sizePx,
+                            std::function<void(std::string png)> done) = 0;
+  // Opens `url` outside the page, in a new browsing context without a way back to it.
+  virtual void openExternal(std::string_view url) = 0;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace velmora::web {
 namespace {
@@ -36,6 +37,14 @@ EM_JS(void, browserDownload, (const char* name, int nameLength, const char* type
                               const char* bytes, int byteCount), {
   velmoraBrowser.download(UTF8ToString(name, nameLength), UTF8ToString(type, typeLength),
                           HEAPU8.slice(bytes, bytes + byteCount));
+});
+
+EM_JS(void, browserRasterise, (unsigned id, const char* svg, int svgLength, int sizePx), {
+  velmoraBrowser.rasterisePng(id, UTF8ToString(svg, svgLength), sizePx);
+});
+
+EM_JS(void, browserOpenExternal, (const char* url, int urlLength), {
+  velmoraBrowser.openExternal(UTF8ToString(url, urlLength));
 });
 
 int length(std::string_view text) { return static_cast<int>(text.size()); }
@@ -72,6 +81,25 @@ void BrowserPageHost::downloadFile(std::string_view fileName, std::string_view m
                                    std::string_view bytes) {
   browserDownload(fileName.data(), length(fileName), mimeType.data(), length(mimeType),
                   bytes.data(), length(bytes));
+}
+
+void BrowserPageHost::rasterisePng(std::string_view svg, int sizePx,
+                                   std::function<void(std::string png)> done) {
+  const std::uint32_t id = ++lastRasterId_;
+  rasterising_.emplace(id, std::move(done));
+  browserRasterise(id, svg.data(), length(svg), sizePx);
+}
+
+void BrowserPageHost::pictureReady(std::uint32_t id, std::string png) {
+  const auto waiting = rasterising_.find(id);
+  if (waiting == rasterising_.end()) return;
+  const std::function<void(std::string png)> done = std::move(waiting->second);
+  rasterising_.erase(waiting);
+  done(std::move(png));
+}
+
+void BrowserPageHost::openExternal(std::string_view url) {
+  browserOpenExternal(url.data(), length(url));
 }
 
 }  // namespace velmora::web

@@ -1,5 +1,9 @@
 #pragma once
-// The browser as the runtime's PageHost: frames, the window, languages and downloads.
+// The browser as the runtime's PageHost: frames, the window, languages, downloads, pictures
+// and addresses opened outside the page.
+#include <cstdint>
+#include <map>
+
 #include "app/ui/page_host.h"
 
 namespace velmora::web {
@@ -13,6 +17,16 @@ class BrowserPageHost final : public PageHost {
   ShareOutcome shareText(std::string_view text) override;
   void downloadFile(std::string_view fileName, std::string_view mimeType,
                     std::string_view bytes) override;
+  void rasterisePng(std::string_view svg, int sizePx,
+                    std::function<void(std::string png)> done) override;
+  void openExternal(std::string_view url) override;
+
+  // The browser's answer to the rasterising request `id`: the PNG's bytes, or none.
+  void pictureReady(std::uint32_t id, std::string png);
+
+ private:
+  std::map<std::uint32_t, std::function<void(std::string png)>> rasterising_;
+  std::uint32_t lastRasterId_ = 0;
 };
 
 }  // namespace velmora::web

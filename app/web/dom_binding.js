@@ -245,5 +245,41 @@ var velmoraBrowser = (() => {
       link.remove();
       setTimeout(() => URL.revokeObjectURL(link.href), 4000);
     },
+    // Draws an SVG document through an image onto a canvas and hands the PNG's bytes to
+    // _velmora_picture_ready (none when the browser could not draw or encode it).
+    rasterisePng(id, svg, size) {
+      const answer = (bytes) => {
+        const at = _malloc(Math.max(bytes.length, 1));
+        HEAPU8.set(bytes, at);
+        _velmora_picture_ready(id, at, bytes.length);
+        _free(at);
+      };
+      const source = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
+      const image = new Image(size, size);
+      image.onload = () => {
+        URL.revokeObjectURL(source);
+        const canvas = document.createElement("canvas");
+        canvas.width = size;
+        canvas.height = size;
+        try {
+          canvas.getContext("2d").drawImage(image, 0, 0, size, size);
+          canvas.toBlob((png) => {
+            if (!png) return answer(new Uint8Array(0));
+            png.arrayBuffer().then((buffer) => answer(new Uint8Array(buffer)),
+                                   () => answer(new Uint8Array(0)));
+          }, "image/png");
+        } catch (refused) {
+          answer(new Uint8Array(0));
+        }
+      };
+      image.onerror = () => {
+        URL.revokeObjectURL(source);
+        answer(new Uint8Array(0));
+      };
+      image.src = source;
+    },
+    openExternal(url) {
+      window.open(url, "_blank", "noopener");
+    },
   };
 })();

@@ -78,6 +78,10 @@ EMSCRIPTEN_KEEPALIVE void velmora_frame(double frameTimeMs) {
 
 EMSCRIPTEN_KEEPALIVE void velmora_timer_fired(unsigned timer) { page->scheduler.fire(timer); }
 
+EMSCRIPTEN_KEEPALIVE void velmora_picture_ready(unsigned id, const char* bytes, int count) {
+  page->host.pictureReady(id, std::string(bytes, static_cast<size_t>(count)));
+}
+
 EMSCRIPTEN_KEEPALIVE char* velmora_scratch(int size) {
   page->scratch.resize(static_cast<size_t>(size));
   return page->scratch.data();

@@ -2,6 +2,7 @@
 // The page run natively for tests: the runtime on a hand-moved scheduler and a fake host,
 // drawing into a DOM model, with helpers that send pointer and key events the way the
 // browser binding does.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,15 +25,41 @@ class FakeHost final : public PageHost {
     shared.emplace_back(text);
     return shareOutcome;
   }
-  void downloadFile(std::string_view fileName, std::string_view, std::string_view) override {
-    downloads.emplace_back(fileName);
+  void downloadFile(std::string_view fileName, std::string_view mimeType,
+                    std::string_view bytes) override {
+    downloads.push_back({std::string(fileName), std::string(mimeType), std::string(bytes)});
   }
+  // Keeps the request; a test answers it with finishRasterising.
+  void rasterisePng(std::string_view svg, int sizePx,
+                    std::function<void(std::string png)> done) override {
+    rasterising.push_back({std::string(svg), sizePx, std::move(done)});
+  }
+  // Answers the oldest request with `png`.
+  void finishRasterising(std::string png) {
+    RasterRequest request = std::move(rasterising.front());
+    rasterising.erase(rasterising.begin());
+    request.done(std::move(png));
+  }
+  void openExternal(std::string_view url) override { opened.emplace_back(url); }
+
+  struct Download {
+    std::string fileName;
+    std::string mimeType;
+    std::string bytes;
+  };
+  struct RasterRequest {
+    std::string svg;
+    int sizePx = 0;
+    std::function<void(std::string png)> done;
+  };
 
   int frameRequests = 0;
   WindowSize size{760, 900};
   bool active = true;
   std::vector<std::string> languages{"en-US"};
-  std::vector<std::string> downloads;
+  std::vector<Download> downloads;
+  std::vector<RasterRequest> rasterising;
+  std::vector<std::string> opened;
   std::vector<std::string> shared;
   ShareOutcome shareOutcome = ShareOutcome::copied;  // as on the desktop
 };

@@ -1,7 +1,9 @@
 #include "app/screens/app/app_root.h"
 
 #include "app/core/palette.h"
+#include "app/screens/guide/guide_screen.h"
 #include "app/screens/main/main_screen.h"
+#include "app/screens/settings/settings_screen.h"
 #include "app/ui/component.h"
 #include "app/ui/html.h"
 #include "app/ui/pressable.h"
@@ -47,8 +49,9 @@ class AppRouter final : public ComponentWith<RouterProps> {
       case Route::Main:
         return mainScreen(*props().app, *props().navigator);
       case Route::Settings:
+        return settingsScreen(*props().app, *props().navigator);
       case Route::Guide:
-        return View{};
+        return guideScreen(*props().app);
     }
     return View{};
   }

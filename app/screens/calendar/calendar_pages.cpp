@@ -4,6 +4,7 @@
 #include "app/calendar/verse.h"
 #include "app/core/date_text.h"
 #include "app/screens/calendar/time_stepper.h"
+#include "app/screens/controls/toggle_switch.h"
 #include "app/screens/dial/dial_svg_view.h"
 #include "app/ui/html.h"
 #include "app/ui/pressable.h"
@@ -83,15 +84,6 @@ View reminderRow(const Reminder& reminder, const DayPage& page, const Palette& t
       text("›", color(tc.inkFaint), fontSize(18), margin(0, 0, 0, 8)));
   return pressable(
       {.surface = content, .onPress = [onOpen = page.onOpen, reminder] { onOpen(reminder); }});
-}
-
-View toggleSwitch(bool on, const Palette& tc, std::function<void()> onPress) {
-  return pressable(
-      {.surface = div(width(44), height(26), radius(13), background(on ? tc.gold : tc.line),
-                      padding(2), alignItems(on ? "flex-end" : "flex-start"),
-                      div(width(22), height(22), radius(11), background(on ? tc.bg : "#fff"))),
-       .onPress = std::move(onPress),
-       .pressedOpacity = 1});
 }
 
 }  // namespace

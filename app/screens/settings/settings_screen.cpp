@@ -1,0 +1,139 @@
+#include "app/screens/settings/settings_screen.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/core/palette.h"
+#include "app/faces/catalogue.h"
+#include "app/screens/controls/toggle_switch.h"
+#include "app/screens/export/export_sheet.h"
+#include "app/screens/export/photo_library.h"
+#include "app/screens/settings/language_sheet.h"
+#include "app/screens/settings/legal_pages.h"
+#include "app/ui/component.h"
+#include "app/ui/html.h"
+#include "app/ui/pressable.h"
+
+namespace velmora {
+namespace {
+
+constexpr double CONTENT_MAX_WIDTH = 600;
+
+// A section: a small title over a card of rows, a rule between rows.
+View section(const Palette& tc, std::string title, std::vector<View> rows) {
+  for (std::size_t i = 1; i < rows.size(); ++i) rows[i] = div(borderTop(1, tc.line), rows[i]);
+  return div(margin(0, 16, 24, 16),
+             text(std::move(title), color(tc.inkFaint), fontSize(12), letterSpacing(1),
+                  margin(0, 0, 8, 4)),
+             div(background(tc.bg2), radius(14), overflow("hidden"), std::move(rows)));
+}
+
+// A row: the label (and a hint under it) on the left, `trailing` on the right; pressable
+// when `onPress` is given.
+View settingsRow(const Palette& tc, std::string label, std::string hint, View trailing,
+                 std::function<void()> onPress = {}) {
+  View content = row(
+      alignItems("center"), justifyContent("space-between"), gap(12), padding(14),
+      column(flex(1), text(std::move(label), color(tc.ink), fontSize(15)),
+             hint.empty() ? View{}
+                          : text(std::move(hint), color(tc.inkDim), fontSize(14),
+                                 margin(2, 0, 0, 0))),
+      std::move(trailing));
+  if (!onPress) return content;
+  return pressable({.surface = std::move(content), .onPress = std::move(onPress)});
+}
+
+View arrow(const Palette& tc) { return text("›", color(tc.inkFaint), fontSize(16)); }
+
+View value(const Palette& tc, std::string shown) {
+  return text(std::move(shown), color(tc.inkDim), fontSize(14));
+}
+
+struct SettingsProps {
+  AppContext* app = nullptr;
+  Navigator* navigator = nullptr;
+  friend bool operator==(const SettingsProps&, const SettingsProps&) = default;
+};
+
+class SettingsScreen final : public ComponentWith<SettingsProps> {
+ public:
+  SettingsScreen(Runtime& runtime, SettingsProps props)
+      : ComponentWith(runtime, std::move(props)) {}
+
+  View render() override {
+    AppContext& app = *props().app;
+    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Translator& t = read(app.language, &LanguageContext::t);
+    const std::string& langPref = read(app.language, &LanguageContext::langPref);
+    const bool randomFace = read(app.store, &AppState::randomFace);
+    const auto open = [this](Sheet sheet) {
+      return [this, sheet] {
+        open_ = sheet;
+        redraw();
+      };
+    };
+    const auto openOutside = [&app](std::string_view address) {
+      return [&app, address] { app.host.openExternal(address); };
+    };
+
+    return div(
+        flex(1), background(tc.bg), css("overflow-y", "auto"),
+        div(width("100%"), maxWidth(CONTENT_MAX_WIDTH), alignSelf("center"), padding(12, 0, 0, 0),
+            section(tc, t.translate("settings.face"),
+                    {settingsRow(tc, t.translate("settings.randomFace"),
+                                 t.translate("settings.randomFaceHint"),
+                                 toggleSwitch(randomFace, tc,
+                                              [&app, randomFace] {
+                                                app.store.setRandomFace(!randomFace);
+                                              }))}),
+            section(tc, t.translate("settings.language"),
+                    {settingsRow(tc, t.translate("settings.language"), "",
+                                 row(alignItems("center"), gap(6),
+                                     value(tc, languageChoiceLabel(langPref, t)), arrow(tc)),
+                                 open(Sheet::language))}),
+            section(tc, t.translate("settings.help"),
+                    {settingsRow(tc, t.translate("settings.export"), "", arrow(tc),
+                                 open(Sheet::exportImage)),
+                     settingsRow(tc, t.translate("settings.guide"), "", arrow(tc),
+                                 [this] { props().navigator->navigate(Route::Guide); }),
+                     settingsRow(tc, t.translate("settings.privacy"), "", arrow(tc),
+                                 openOutside(legalPageAddresses.privacy)),
+                     settingsRow(tc, t.translate("settings.terms"), "", arrow(tc),
+                                 openOutside(legalPageAddresses.terms))}),
+            section(tc, t.translate("settings.about"),
+                    {settingsRow(tc, t.translate("settings.version"), "",
+                                 value(tc, std::string(SHOWN_VERSION))),
+                     settingsRow(tc, t.translate("settings.data"), "",
+                                 value(tc, t.translate("settings.dataLocal")))})),
+        languageSheet({.app = &app, .visible = open_ == Sheet::language, .onClose = close_}),
+        exportSheet({.app = &app,
+                     .photos = &photos_,
+                     .visible = open_ == Sheet::exportImage,
+                     .onClose = close_,
+                     .layers = read(app.store, &AppState::layers),
+                     .viewDate = read(app.store, viewedDay),
+                     .face = &faceStyleFor(read(app.store, &AppState::faceKey)),
+                     .verseOffset = 0}));
+  }
+
+ private:
+  enum class Sheet : std::uint8_t { none, language, exportImage };
+
+  Sheet open_ = Sheet::none;
+  Action close_{[this] {
+    open_ = Sheet::none;
+    redraw();
+  }};
+  DesktopPhotoLibrary photos_;
+};
+
+}  // namespace
+
+View settingsScreen(AppContext& app, Navigator& navigator) {
+  return component<SettingsScreen>({&app, &navigator});
+}
+
+}  // namespace velmora

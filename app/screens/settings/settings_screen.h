@@ -1,0 +1,17 @@
+#pragma once
+// SettingsScreen: the screen of the route "Settings". One scrolling column of four
+// sections: the face of the day, the interface language, help (export, the guide, the
+// privacy and terms pages) and about. It owns the language and export sheets.
+#include "app/screens/app/app_context.h"
+#include "app/screens/app/navigator.h"
+#include "app/ui/view.h"
+
+namespace velmora {
+
+// The version the about block shows.
+inline constexpr std::string_view SHOWN_VERSION = "1.0.0";
+
+// `app` and `navigator` must outlive it.
+View settingsScreen(AppContext& app, Navigator& navigator);
+
+}  // namespace velmora

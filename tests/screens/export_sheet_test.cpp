@@ -1,0 +1,130 @@
+// The export sheet opened from the settings screen: the picture it asks the browser to
+// draw, the download a share offers, the outcome alerts, and presses while it is busy.
+#include "app/screens/export/export_sheet.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/core/palette.h"
+#include "app/faces/catalogue.h"
+#include "app/faces/dial_view.h"
+#include "app/screens/export/base64.h"
+#include "app/screens/export/export_picture.h"
+#include "app/screens/export/memory_files.h"
+#include "tests/screens/app_harness.h"
+
+namespace velmora {
+namespace {
+
+using testing::AppHarness;
+
+// Stands for a PNG's bytes: every byte value, so the Base64 way through loses nothing.
+std::string everyByte() {
+  std::string bytes;
+  for (int value = 0; value < 256; ++value) bytes += static_cast<char>(value);
+  return bytes;
+}
+
+class ExportSheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.start();
+    app.tap("⚙");
+    app.tap("Export wallpaper / Share");
+    app.page.frames(400);
+  }
+  testing::FakeHost& host() { return app.page.host; }
+
+  AppHarness app;
+};
+
+TEST_F(ExportSheetTest, ShareOffersThePictureAsADownloadNamedByTheTime) {
+  EXPECT_TRUE(app.shows("Export Wallpaper"));
+  app.tap("Share");
+  ASSERT_EQ(host().rasterising.size(), 1u);
+  EXPECT_EQ(host().rasterising[0].sizePx, 1000);
+
+  app.page.frame();
+  const std::int64_t madeAt = app.page.scheduler.nowMs();  // the picture is named when made
+  host().finishRasterising(everyByte());
+  app.page.frame();
+  ASSERT_EQ(host().downloads.size(), 1u);
+  const std::string name = exportFileName(madeAt);
+  EXPECT_EQ(name, "velmora_" + std::to_string(madeAt) + ".png");
+  EXPECT_EQ(host().downloads[0].fileName, name);
+  EXPECT_EQ(host().downloads[0].mimeType, "image/png");
+  EXPECT_EQ(host().downloads[0].bytes, everyByte());
+  const MemoryFile* kept = pageMemoryFiles().find("mem://" + name);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->encoding, "base64");
+  EXPECT_EQ(kept->data, base64Encode(everyByte()));
+  EXPECT_FALSE(app.findInSheet("Export failed, please try again."));
+}
+
+TEST_F(ExportSheetTest, SaveToPhotosIsRefusedOnTheDesktop) {
+  app.tap("Save to Photos");
+  host().finishRasterising("png");
+  app.page.frames(400);
+  EXPECT_TRUE(app.findInSheet("Please allow Photos access to save."));
+  EXPECT_TRUE(host().downloads.empty());
+  app.tapInSheet("OK");
+  app.page.frames(400);
+  EXPECT_FALSE(app.shows("Please allow Photos access to save."));
+  EXPECT_TRUE(app.shows("Export Wallpaper")) << "the sheet stays open";
+}
+
+TEST_F(ExportSheetTest, PressesWhileBusyDoNothingAndAFailureLeavesTheSheetReady) {
+  app.tap("Share");
+  app.tap("Share");
+  EXPECT_FALSE(app.shows("Save to Photos")) << "the spinner stands in for the label";
+  ASSERT_EQ(host().rasterising.size(), 1u);
+
+  host().finishRasterising("");  // the browser could not draw it
+  app.page.frames(400);
+  EXPECT_TRUE(app.findInSheet("Export failed, please try again."));
+  EXPECT_TRUE(host().downloads.empty());
+  app.tapInSheet("OK");
+  app.page.frames(400);
+
+  app.tap("Save to Photos");
+  EXPECT_EQ(host().rasterising.size(), 1u) << "ready again after the failure";
+}
+
+TEST_F(ExportSheetTest, ThePictureShowsTheViewedDayAndTheIllustrationInItsDefaultPlace) {
+  app.tap("‹");
+  app.store.setFace("animal-lamb");
+  app.store.setArtXform({.scale = 1.6, .offX = 0.3});
+  const CivilDay christmas{2026, 11, 25};
+  app.store.setViewDate(testing::THURSDAY_10AM + 295LL * 24 * 3600 * 1000);
+  ASSERT_EQ(viewedDay(app.store.state()), christmas);
+  app.tap("⚙");
+  app.tap("Export wallpaper / Share");
+  app.page.frames(400);
+
+  const std::int64_t pressedAt = app.page.scheduler.nowMs();
+  const DisplayList expected = DialView({.tc = paletteFor(app.store.state().themeKey),
+                                         .t = app.language.translator(),
+                                         .face = faceStyleFor("animal-lamb"),
+                                         .layers = app.store.state().layers,
+                                         .viewDate = christmas,
+                                         .now = app.zone.toLocal(pressedAt),
+                                         .bgFill = BackgroundFill::bg});
+  app.tap("Share");
+  ASSERT_EQ(host().rasterising.size(), 1u);
+  EXPECT_EQ(host().rasterising[0].svg, exportSvgDocument(expected));
+  EXPECT_NE(host().rasterising[0].svg.find("font-family=\"system-ui,"), std::string::npos);
+}
+
+TEST_F(ExportSheetTest, AnAnswerAfterTheScreenWasLeftIsDropped) {
+  app.tap("Share");
+  app.tap("Close");
+  app.page.frames(400);
+  app.tap("‹");
+  host().finishRasterising("png");
+  app.page.frame();
+  EXPECT_TRUE(host().downloads.empty());
+}
+
+}  // namespace
+}  // namespace velmora
