@@ -75,3 +75,24 @@ export async function waitFor(check, timeoutMs, what) {
     await new Promise((resolve) => setTimeout(resolve, 200));
   }
 }
+
+// A page script for velmora-probe that presses the controls showing these texts in turn,
+// the way a pointer does, then runs `then` (a function body).
+export const pressingScript = (texts, then = "") => `
+  addEventListener("load", async () => {
+    const press = (node) => {
+      for (const type of ["pointerdown", "pointerup"]) {
+        node.dispatchEvent(new PointerEvent(type, { bubbles: true, pointerId: 1, isPrimary: true, button: 0, pointerType: "mouse" }));
+      }
+    };
+    const pressText = (text) => new Promise((resolve) => {
+      const attempt = () => {
+        const node = [...document.querySelectorAll("#root span")].find((span) => span.textContent === text);
+        if (node) { press(node); setTimeout(resolve, 100); } else setTimeout(attempt, 100);
+      };
+      attempt();
+    });
+    for (const text of ${JSON.stringify(texts)}) await pressText(text);
+    ${then}
+  });
+`;

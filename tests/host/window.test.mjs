@@ -3,7 +3,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import path from "node:path";
-import { startXServer, makeHome, launch, probe, closeWindow, waitFor, program, testTool, SCREEN } from "./support.mjs";
+import { startXServer, makeHome, launch, probe, closeWindow, waitFor, program, testTool, SCREEN, pressingScript } from "./support.mjs";
 
 let xserver;
 before(async () => { xserver = await startXServer(); });
@@ -46,24 +46,8 @@ test("local storage written in one run is found by the next", async () => {
 
 // Presses the appearance button, the group and the card of a theme the way a pointer does,
 // then reports the saved theme through the page's one command.
-const CHOOSE_RUBY = `
-  addEventListener("load", async () => {
-    const press = (node) => {
-      for (const type of ["pointerdown", "pointerup"]) {
-        node.dispatchEvent(new PointerEvent(type, { bubbles: true, pointerId: 1, isPrimary: true, button: 0, pointerType: "mouse" }));
-      }
-    };
-    const pressText = (text) => new Promise((resolve) => {
-      const attempt = () => {
-        const node = [...document.querySelectorAll("#root span")].find((span) => span.textContent === text);
-        if (node) { press(node); setTimeout(resolve, 100); } else setTimeout(attempt, 100);
-      };
-      attempt();
-    });
-    for (const text of ["◐", "Gemstones", "Ruby"]) await pressText(text);
-    window.velmoraHost.invoke("plugin:opener|open_url", { url: "https://probe.invalid/theme/" + localStorage.getItem("theme") });
-  });
-`;
+const CHOOSE_RUBY = pressingScript(["◐", "Gemstones", "Ruby"],
+  `window.velmoraHost.invoke("plugin:opener|open_url", { url: "https://probe.invalid/theme/" + localStorage.getItem("theme") });`);
 
 test("a theme chosen in one run is restored in the next", async () => {
   const { env, openedAddresses } = await makeHome(xserver.display);

@@ -1,0 +1,59 @@
+// The settings screen in the real window under Xvfb: an exported picture saved in the
+// download folder, a language kept from one run to the next, and the privacy page handed to
+// the desktop's default handler.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { readdir, readFile } from "node:fs/promises";
+import path from "node:path";
+import { startXServer, makeHome, launch, probe, closeWindow, waitFor, testTool, pressingScript } from "./support.mjs";
+
+let xserver;
+before(async () => { xserver = await startXServer(); });
+after(() => xserver?.stop());
+
+async function runProbe(env, script, until, what) {
+  const { exited } = launch(testTool("velmora-probe"), { ...env, VELMORA_PROBE_SCRIPT: script });
+  const window = await probe(env, "find", "Velmora", "20");
+  const result = await waitFor(until, 20000, what);
+  await closeWindow(env, window.id);
+  assert.equal((await exited).code, 0);
+  return result;
+}
+
+test("Share leaves a 1000 × 1000 PNG named by the time in the download folder", async () => {
+  const { home, env } = await makeHome(xserver.display);
+  const folder = path.join(home, "Downloads");
+  const saved = await runProbe(env, pressingScript(["⚙", "Export wallpaper / Share", "Share"]), async () => {
+    const names = (await readdir(folder).catch(() => [])).filter((name) => !name.endsWith(".wkdownload"));
+    return names.length ? names : null;
+  }, "the picture to be saved");
+  assert.equal(saved.length, 1);
+  assert.match(saved[0], /^velmora_\d{13}\.png$/);
+  const png = await readFile(path.join(folder, saved[0]));
+  assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
+  assert.equal(png.toString("latin1", 12, 16), "IHDR");
+  assert.equal(png.readUInt32BE(16), 1000);
+  assert.equal(png.readUInt32BE(20), 1000);
+  assert.equal(png.toString("latin1", png.length - 8, png.length - 4), "IEND");
+});
+
+test("a language chosen in one run is the language of the next", async () => {
+  const { env, openedAddresses } = await makeHome(xserver.display);
+  const chosen = "https://probe.invalid/chosen/";
+  await runProbe(env, pressingScript(["⚙", "System", "Deutsch"],
+    `window.velmoraHost.invoke("plugin:opener|open_url", { url: "${chosen}" + localStorage.getItem("appLang") });`),
+  async () => (await openedAddresses()).includes(chosen + "de"), "German to be chosen");
+
+  const title = "https://probe.invalid/title/";
+  await runProbe(env, pressingScript(["⚙"],
+    `const header = [...document.querySelectorAll("#root span")].find((span) => span.textContent === "Einstellungen");
+     window.velmoraHost.invoke("plugin:opener|open_url", { url: "${title}" + (header ? "de" : "other") });`),
+  async () => (await openedAddresses()).some((address) => address.startsWith(title)), "the second run's title");
+  assert.ok((await openedAddresses()).includes(title + "de"));
+});
+
+test("the privacy row hands the privacy page to the desktop's default handler", async () => {
+  const { env, openedAddresses } = await makeHome(xserver.display);
+  await runProbe(env, pressingScript(["⚙", "Privacy Policy"]),
+    async () => (await openedAddresses()).includes("https://tamrelin.com/velmora/privacy/"), "the privacy page to be opened");
+});
