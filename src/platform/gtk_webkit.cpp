@@ -101,6 +101,7 @@ class GtkWebKitPlatform final : public Platform {
     g_object_unref(content);
     configureSettings(WEBKIT_WEB_VIEW(view));
     g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), this);
+    g_signal_connect(view, "create", G_CALLBACK(createWindow), this);
     g_signal_connect(view, "notify::zoom-level", G_CALLBACK(keepPageZoom), nullptr);
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
@@ -222,6 +223,18 @@ class GtkWebKitPlatform final : public Platform {
         break;
     }
     return TRUE;
+  }
+
+  // A page script's request for a new window (window.open): the program opens no second
+  // window; an allowed address goes to the desktop's default handler, as a link would.
+  static GtkWidget* createWindow(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    if (uri && decideNavigation(uri, self->origin_, NavigationKind::NewWindow) ==
+                   NavigationDecision::OpenWithDefault) {
+      self->openWithDefaultHandler(uri);
+    }
+    return nullptr;
   }
 
   // ---- downloads ----

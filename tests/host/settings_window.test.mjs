@@ -5,7 +5,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
-import { startXServer, makeHome, launch, probe, closeWindow, waitFor, testTool, pressingScript } from "./support.mjs";
+import { startXServer, makeHome, launch, probe, closeWindow, waitFor, testTool, pressingScript, clickWindow } from "./support.mjs";
 
 let xserver;
 before(async () => { xserver = await startXServer(); });
@@ -54,6 +54,21 @@ test("a language chosen in one run is the language of the next", async () => {
 
 test("the privacy row hands the privacy page to the desktop's default handler", async () => {
   const { env, openedAddresses } = await makeHome(xserver.display);
-  await runProbe(env, pressingScript(["⚙", "Privacy Policy"]),
-    async () => (await openedAddresses()).includes("https://tamrelin.com/velmora/privacy/"), "the privacy page to be opened");
+  // The page reports where the row is; the click itself is the user's, through the X
+  // server, since a page opens another window only on the user's gesture.
+  const at = "https://probe.invalid/at/";
+  const { exited } = launch(testTool("velmora-probe"), {
+    ...env,
+    VELMORA_PROBE_SCRIPT: pressingScript(["⚙"], `
+      const row = [...document.querySelectorAll("#root span")].find((span) => span.textContent === "Privacy Policy");
+      const box = row.getBoundingClientRect();
+      window.velmoraHost.invoke("plugin:opener|open_url", { url: "${at}" + Math.round(box.x + box.width / 2) + "/" + Math.round(box.y + box.height / 2) });`),
+  });
+  const window = await probe(env, "find", "Velmora", "20");
+  const reported = await waitFor(async () => (await openedAddresses()).find((address) => address.startsWith(at)), 20000, "the row's place");
+  const [x, y] = reported.slice(at.length).split("/");
+  await clickWindow(env, window.id, x, y);
+  await waitFor(async () => (await openedAddresses()).includes("https://tamrelin.com/velmora/privacy/"), 20000, "the privacy page to be opened");
+  await closeWindow(env, window.id);
+  assert.equal((await exited).code, 0);
 });

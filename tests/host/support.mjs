@@ -66,6 +66,11 @@ export async function closeWindow(env, id) {
   await run(testTool("xwindow-probe"), ["close", String(id)], { env });
 }
 
+// A click of the first mouse button at x, y of the window, as the user's own input.
+export async function clickWindow(env, id, x, y) {
+  await run(testTool("xwindow-probe"), ["click", String(id), String(x), String(y)], { env });
+}
+
 export async function waitFor(check, timeoutMs, what) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {

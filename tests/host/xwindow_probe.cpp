@@ -5,9 +5,12 @@
 //   xwindow-probe pixels ID              prints colour statistics of the window's content
 //                                        and the colour of its top-left corner
 //   xwindow-probe close ID               asks the window to close (WM_DELETE_WINDOW)
+//   xwindow-probe click ID X Y           presses and releases the first mouse button at
+//                                        X, Y of the window, as the user's own input
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <chrono>
 #include <cstdio>
@@ -39,7 +42,16 @@ Window findByTitle(Display* display, Window parent, const char* title) {
   return found;
 }
 
+// Windows come and go while the program starts: one that vanishes during the search is
+// no error, it is just not the window searched for.
+int ignoreVanishedWindow(Display*, XErrorEvent* error) {
+  if (error->error_code == BadWindow) return 0;
+  std::fprintf(stderr, "X error %d\n", error->error_code);
+  std::exit(1);
+}
+
 int find(Display* display, const char* title, double seconds) {
+  XSetErrorHandler(ignoreVanishedWindow);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   Window window = 0;
   while (!(window = findByTitle(display, DefaultRootWindow(display), title))) {
@@ -110,12 +122,29 @@ int close(Display* display, Window window) {
   return 0;
 }
 
+// Through the XTEST extension, so the program receives it as real input (a web page
+// treats it as the user's gesture).
+int click(Display* display, Window window, int x, int y) {
+  int rootX = 0, rootY = 0;
+  Window child;
+  if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY,
+                             &child)) {
+    return 1;
+  }
+  XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
+  XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+  XTestFakeButtonEvent(display, Button1, False, 50);
+  XSync(display, False);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Display* display = XOpenDisplay(nullptr);
   if (!display || argc < 3) {
-    std::fprintf(stderr, "usage: xwindow-probe find TITLE [SECONDS] | pixels ID | close ID\n");
+    std::fprintf(stderr,
+                 "usage: xwindow-probe find TITLE [SECONDS] | pixels ID | close ID | click ID X Y\n");
     return 2;
   }
   const std::string command = argv[1];
@@ -123,6 +152,9 @@ int main(int argc, char** argv) {
   if (command == "find") status = find(display, argv[2], argc > 3 ? std::atof(argv[3]) : 10);
   if (command == "pixels") status = pixels(display, std::strtoul(argv[2], nullptr, 10));
   if (command == "close") status = close(display, std::strtoul(argv[2], nullptr, 10));
+  if (command == "click" && argc > 4) {
+    status = click(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
+  }
   XCloseDisplay(display);
   return status;
 }
