@@ -40,7 +40,7 @@ void drawFace(DisplayList& out, const DialInputs& inputs, double faceR) {
   drawRim(disc, face, faceR, tc);
   if (!face.art.empty()) drawIllustration(disc, inputs, faceR);
   drawMarkers(disc, face.markers, faceR, tc);
-  const Point emblemAt = polarPoint(0.74 * faceR, 0);
+  const Point emblemAt = polarPoint(EMBLEM_RADIUS * faceR, 0);
   Glyph(disc, face.emblem.empty() ? DEFAULT_EMBLEM : std::string_view(face.emblem), emblemAt.x,
         emblemAt.y, 0.14 * faceR, tc.gold);
   drawFaceTexts(disc, inputs, faceR);
