@@ -2,6 +2,7 @@
 #include "app/faces/face_drawing.h"
 #include "app/faces/geometry.h"
 #include "app/faces/glyph.h"
+#include "app/faces/svg_writer.h"
 
 namespace velmora {
 namespace {
@@ -22,12 +23,17 @@ void drawRim(DisplayList& out, const FaceStyle& face, double faceR, const Palett
   }
 }
 
+// One pixel in canvas units at `shownSize`; nothing at full size and above.
+double onePixel(double shownSize) {
+  return shownSize > 0 && shownSize < CANVAS_SIZE ? CANVAS_SIZE / shownSize : 0;
+}
+
 void drawIllustration(DisplayList& out, const DialInputs& inputs, double faceR) {
   // Stored placements are taken as they are; the drawing holds them within their limits.
   const ArtXform placement = clampedArtXform(inputs.artXform);
   ArtView(out, inputs.face.art, DIAL_CENTER.x + placement.offX * faceR,
           DIAL_CENTER.y - 0.24 * faceR + placement.offY * faceR, 0.4 * faceR * placement.scale,
-          inputs.tc);
+          inputs.tc, onePixel(inputs.shownSize));
 }
 
 }  // namespace
