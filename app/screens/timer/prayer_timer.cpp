@@ -42,20 +42,18 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
     if (props().open) sheetContent_ = sheet(tc, t);
     if (doneVisible_) doneContent_ = done(tc, t);
     return div(position("static"), running_ ? pill(tc) : View{},
-               modalSheet({.stack = &app.sheets,
-                           .visible = props().open,
-                           .onClose = props().onClose,
-                           .content = [content = sheetContent_] { return content; },
-                           .cardBackground = tc.bg2,
-                           .cardBorder = tc.line,
-                           .cardStyle = cardStyle()}),
-               modalSheet({.stack = &app.sheets,
-                           .visible = doneVisible_,
-                           .onClose = closeDone_,
-                           .content = [content = doneContent_] { return content; },
-                           .cardBackground = tc.bg2,
-                           .cardBorder = tc.line,
-                           .cardStyle = cardStyle()}));
+               paletteSheet({.stack = &app.sheets,
+                             .tc = &tc,
+                             .visible = props().open,
+                             .onClose = props().onClose,
+                             .content = sheetContent_,
+                             .cardStyle = cardStyle()}),
+               paletteSheet({.stack = &app.sheets,
+                             .tc = &tc,
+                             .visible = doneVisible_,
+                             .onClose = closeDone_,
+                             .content = doneContent_,
+                             .cardStyle = cardStyle()}));
   }
 
  private:
