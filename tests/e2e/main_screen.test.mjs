@@ -112,15 +112,22 @@ async function pinch(context, page, spread) {
   await touch("touchEnd", 0);
 }
 
+// Two clicks with no page time between them: a double tap however slow the machine is.
+async function doubleClick(page, { x, y }) {
+  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
+  await page.mouse.click(x, y);
+  await page.mouse.click(x, y);
+  await page.clock.resume();
+}
+
 test("two touch pointers zoom the dial and a double tap resets it", async () => {
-  const { context, page } = await openApp(served, { hasTouch: true });
+  const { context, page } = await openApp(served, { hasTouch: true, clock: THURSDAY });
   await pinch(context, page, 80);
   await page.waitForTimeout(300);
   assert.equal(await dialTransform(page), "translate(0px, 0px) scale(2)");
   const { x, y } = await centreOf(dialWrapper(page));
   const corner = { x: x + 300, y: y + 250 };  // inside the zoomed dial's square, off its disc
-  await page.mouse.click(corner.x, corner.y);
-  await page.mouse.click(corner.x, corner.y);
+  await doubleClick(page, corner);
   await page.waitForFunction(() => document.querySelector("#root div[style*='touch-action: none']").style.transform === "translate(0px, 0px) scale(1)");
   await context.close();
 });
@@ -129,18 +136,16 @@ test("two touch pointers zoom the dial and a double tap resets it", async () => 
 // two quick taps on the face of a zoomed dial are a double tap, and a drag after two taps on
 // a month label starts from its own press point.
 test("quick taps on tappable parts of the dial and a later drag behave as on the rest of it", async () => {
-  const { context, page } = await openApp(served, { hasTouch: true });
+  const { context, page } = await openApp(served, { hasTouch: true, clock: THURSDAY });
   await pinch(context, page, 80);
   await page.waitForTimeout(300);
   const centre = await centreOf(dialWrapper(page));
-  await page.mouse.click(centre.x, centre.y);
-  await page.mouse.click(centre.x, centre.y);
+  await doubleClick(page, centre);
   await page.waitForFunction(() => document.querySelector("#root div[style*='touch-action: none']").style.transform === "translate(0px, 0px) scale(1)");
 
   await page.waitForTimeout(400);
   const month = await centreOf(page.locator("#root svg text", { hasText: /^JUN$/ }).first());
-  await page.mouse.click(month.x, month.y);
-  await page.mouse.click(month.x, month.y);
+  await doubleClick(page, month);
   await page.waitForTimeout(400);
   await page.mouse.move(centre.x, centre.y);
   await page.mouse.down();
