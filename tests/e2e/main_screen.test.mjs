@@ -49,6 +49,20 @@ test("the bottom strip slides the dock in, and it slides out after 5 s", async (
   await context.close();
 });
 
+// Stops the page's time until `runFor` or `resume`, so that a slow machine's round trips
+// between input events take no page time.
+async function pauseClock(page) {
+  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 100));
+}
+
+// Two clicks with no page time between them: a double tap however slow the machine is.
+async function doubleClick(page, { x, y }) {
+  await pauseClock(page);
+  await page.mouse.click(x, y);
+  await page.mouse.click(x, y);
+  await page.clock.resume();
+}
+
 test("a press acts on release; a long press suppresses it unless the pointer moved away first", async () => {
   const { context, page } = await openApp(served, { clock: THURSDAY });
   const appearance = await centreOf(page.getByText("◐"));
@@ -64,6 +78,7 @@ test("a press acts on release; a long press suppresses it unless the pointer mov
   await page.clock.runFor(300);
   const readout = await centreOf(page.getByText("2026.03.05", { exact: true }));
   await page.mouse.move(readout.x, readout.y);
+  await pauseClock(page);
   await page.mouse.down();
   await page.clock.runFor(500);
   await page.mouse.up();
@@ -75,6 +90,7 @@ test("a press acts on release; a long press suppresses it unless the pointer mov
   await page.mouse.move(readout.x + 30, readout.y, { steps: 3 });
   await page.clock.runFor(500);
   await page.mouse.up();
+  await page.clock.resume();
   await page.getByText("Seasons", { exact: true }).waitFor();
   await context.close();
 });
@@ -110,14 +126,6 @@ async function pinch(context, page, spread) {
   for (let apart = 40; apart <= spread; apart += 10) await touch("touchMove", apart);
   await page.waitForFunction((scale) => document.querySelector("#root div[style*='touch-action: none']").style.transform.endsWith(`scale(${scale})`), spread / 40);
   await touch("touchEnd", 0);
-}
-
-// Two clicks with no page time between them: a double tap however slow the machine is.
-async function doubleClick(page, { x, y }) {
-  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
-  await page.mouse.click(x, y);
-  await page.mouse.click(x, y);
-  await page.clock.resume();
 }
 
 test("two touch pointers zoom the dial and a double tap resets it", async () => {
