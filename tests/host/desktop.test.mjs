@@ -2,7 +2,7 @@
 // and a page that comes back when its web process ends.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { startXServer, makeHome, startSessionBus, launch, probe, closeWindow, waitFor, webProcessesOf, program, testTool } from "./support.mjs";
+import { startXServer, makeHome, startSessionBus, launch, probe, closeWindow, waitFor, waitForDial, webProcessesOf, program, testTool } from "./support.mjs";
 
 let xserver;
 before(async () => { xserver = await startXServer(); });
@@ -34,10 +34,7 @@ test("when the web process ends, the page comes back with its saved state", asyn
   const [webProcess] = await waitFor(() => webProcessesOf(child.pid).then((found) => found.length && found), 5000, "the web process");
   process.kill(webProcess, "SIGKILL");
   await waitFor(async () => (await openedAddresses()).includes("https://probe.invalid/runs/1"), 20000, "the page to load again");
-  await waitFor(async () => {
-    const seen = await probe(env, "pixels", String(window.id));
-    return seen.corner === "#16110f" && seen.centreColours > 100;
-  }, 20000, "the dial to be drawn again");
+  await waitForDial(env, window.id);
   await closeWindow(env, window.id);
   assert.equal((await exited).code, 0);
 });

@@ -104,6 +104,15 @@ export async function closeWindow(env, id) {
   await run(testTool("xwindow-probe"), ["close", String(id)], { env });
 }
 
+// Waits until the window shows the dial: the page's own background `corner` colour
+// around a dial of many shades in the middle (an empty page has one).
+export function waitForDial(env, id, corner = "#16110f") {
+  return waitFor(async () => {
+    const seen = await probe(env, "pixels", String(id));
+    return seen.corner === corner && seen.centreColours > 100;
+  }, 20000, "the dial in " + corner + " to be drawn");
+}
+
 export async function waitFor(check, timeoutMs, what) {
   const deadline = Date.now() + timeoutMs;
   for (;;) {
