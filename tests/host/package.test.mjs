@@ -2,12 +2,13 @@
 // entry and metadata checked by the desktop's own validators.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { execFile } from "node:child_process";
+import { execFile, spawn } from "node:child_process";
+import { once } from "node:events";
 import { promisify } from "node:util";
 import { mkdtemp, readdir, readFile, rm, access } from "node:fs/promises";
 import os from "node:os";
 import path from "node:path";
-import { buildDir } from "./support.mjs";
+import { buildDir, startXServer, makeHome, probe, closeWindow, waitFor } from "./support.mjs";
 
 const run = promisify(execFile);
 const APP_ID = "com.tamrelin.halvenor.desktop";
@@ -63,4 +64,20 @@ test("the menu entry and the metadata pass the desktop's validators and name the
   assert.match(text, new RegExp(`^Icon=${APP_ID.replaceAll(".", "\\.")}$`, "m"));
   assert.match(text, /^Categories=Utility;Clock;$/m);
   assert.match(await readFile(metainfo, "utf8"), new RegExp(`<launchable type="desktop-id">${APP_ID}\\.desktop</launchable>`));
+});
+
+test("the installed menu entry starts the program", async () => {
+  const xserver = await startXServer();
+  try {
+    const { env } = await makeHome(xserver.display);
+    const installed = { ...env, PATH: path.join(root, "usr/bin") + path.delimiter + env.PATH };
+    // The program inherits what gio's output goes to: nothing, so that gio's end is seen.
+    const gio = spawn("gio", ["launch", path.join(root, `usr/share/applications/${APP_ID}.desktop`)], { env: installed, stdio: "ignore" });
+    assert.deepEqual(await once(gio, "exit"), [0, null]);
+    const window = await probe(env, "find", "Velmora", "20");
+    await closeWindow(env, window.id);
+    await waitFor(async () => (await probe(env, "count", "Velmora")).count === 0, 10000, "the window to close");
+  } finally {
+    xserver.stop();
+  }
 });
