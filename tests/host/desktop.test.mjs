@@ -8,7 +8,7 @@ let xserver;
 before(async () => { xserver = await startXServer(); });
 after(() => xserver?.stop());
 
-test("a second start in the same session leaves the one window and exits", async () => {
+test("a second start in the same session leaves the one window and exits", { timeout: 60000 }, async () => {
   const { env } = await makeHome(xserver.display);
   const stopBus = await startSessionBus(env);
   try {
@@ -25,7 +25,7 @@ test("a second start in the same session leaves the one window and exits", async
   }
 });
 
-test("when the web process ends, the page comes back with its saved state", async () => {
+test("when the web process ends, the page comes back with its saved state", { timeout: 60000 }, async () => {
   const { env, openedAddresses } = await makeHome(xserver.display);
   // The probe counts page loads in local storage and reports each count it finds.
   const { child, exited } = launch(testTool("velmora-probe"), env);

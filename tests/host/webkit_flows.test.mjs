@@ -32,7 +32,7 @@ const LINKS = `
   });
 `;
 
-test("only a click leaves the page, and another host of the page's scheme is refused", async () => {
+test("only a click leaves the page, and another host of the page's scheme is refused", { timeout: 60000 }, async () => {
   const { env, openedAddresses } = await makeHome(xserver.display);
   const { exited } = launch(testTool("velmora-probe"), { ...env, VELMORA_PROBE_SCRIPT: LINKS });
   const window = await probe(env, "find", "Velmora", "20");
@@ -68,7 +68,7 @@ const DOWNLOADS = `
   });
 `;
 
-test("downloads of any name are saved with safe, short names and the program goes on", async () => {
+test("downloads of any name are saved with safe, short names and the program goes on", { timeout: 60000 }, async () => {
   const { env, home, openedAddresses } = await makeHome(xserver.display);
   const { child, exited } = launch(testTool("velmora-probe"), { ...env, VELMORA_PROBE_SCRIPT: DOWNLOADS });
   const window = await probe(env, "find", "Velmora", "20");
