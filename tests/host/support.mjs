@@ -75,11 +75,11 @@ export async function webProcessesOf(pid) {
   const family = new Set([pid]);
   for (let grew = true; grew;) {
     grew = false;
-    for (const process of processes) {
-      if (family.has(process.parent) && !family.has(process.pid)) { family.add(process.pid); grew = true; }
+    for (const entry of processes) {
+      if (family.has(entry.parent) && !family.has(entry.pid)) { family.add(entry.pid); grew = true; }
     }
   }
-  return processes.filter((process) => family.has(process.pid) && process.name === "WebKitWebProces").map((process) => process.pid);
+  return processes.filter((entry) => family.has(entry.pid) && entry.name === "WebKitWebProces").map((entry) => entry.pid);
 }
 
 export function launch(executable, env) {

@@ -4,7 +4,7 @@
 //                                        prints its geometry and size hints as JSON
 //   xwindow-probe pixels ID              prints colour statistics of the window's content
 //                                        and the colour of its top-left corner
-//   xwindow-probe count TITLE            prints how many top-level windows are titled TITLE
+//   xwindow-probe count TITLE            prints how many shown windows are titled TITLE
 //   xwindow-probe click ID X Y           clicks the primary button at X, Y inside the window,
 //                                        as the user's pointer does (XTest)
 //   xwindow-probe close ID               asks the window to close (WM_DELETE_WINDOW)
