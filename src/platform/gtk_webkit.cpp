@@ -2,7 +2,8 @@
 //
 // Sections: helpers · scheme requests · bridge messages · the platform object (the
 // application and its one window, navigation and new windows, a web process that ends,
-// downloads). Every callback runs under guardCallback: no exception reaches GLib.
+// downloads). No exception reaches GLib: callbacks that run C++ which can throw run it
+// under guardCallback.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
