@@ -3,7 +3,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import path from "node:path";
-import { startXServer, makeHome, launch, probe, closeWindow, waitFor, program, testTool, SCREEN } from "./support.mjs";
+import { startXServer, makeHome, launch, probe, closeWindow, waitFor, waitForDial, program, testTool, SCREEN } from "./support.mjs";
 
 let xserver;
 before(async () => { xserver = await startXServer(); });
@@ -20,12 +20,7 @@ test("the window opens centred at 760 × 900, draws the page and closes with sta
   assert.equal(window.x, (SCREEN.width - 760) / 2);
   assert.equal(window.y, (SCREEN.height - 900) / 2);
 
-  // The page's own background around the dial, and the dial's many shades in the middle
-  // (an empty page has one).
-  await waitFor(async () => {
-    const seen = await probe(env, "pixels", String(window.id));
-    return seen.corner === "#16110f" && seen.centreColours > 100;
-  }, 20000, "the dial to be drawn");
+  await waitForDial(env, window.id);
 
   await closeWindow(env, window.id);
   const { code } = await exited;
@@ -76,10 +71,7 @@ test("a theme chosen in one run is restored in the next", async () => {
   }
   const { exited } = launch(program, env);
   const window = await probe(env, "find", "Velmora", "20");
-  await waitFor(async () => {
-    const seen = await probe(env, "pixels", String(window.id));
-    return seen.corner === "#1e0d12" && seen.centreColours > 100;
-  }, 20000, "the ruby theme to be drawn");
+  await waitForDial(env, window.id, "#1e0d12");  // the ruby theme
   await closeWindow(env, window.id);
   assert.equal((await exited).code, 0);
 });
