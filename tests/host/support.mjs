@@ -21,8 +21,13 @@ export const SCREEN = { width: 1600, height: 1200 };
 export async function startXServer() {
   const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", `${SCREEN.width}x${SCREEN.height}x24`, "-nolisten", "tcp"],
     { stdio: ["ignore", "ignore", "ignore", "pipe"] });
-  const [chunk] = await once(server.stdio[3], "data");
-  return { display: ":" + String(chunk).trim(), stop: () => server.kill() };
+  // Xvfb writes the display's number and a newline once it accepts connections.
+  let written = "";
+  for await (const chunk of server.stdio[3]) {
+    written += chunk;
+    if (written.includes("\n")) break;
+  }
+  return { display: ":" + written.trim(), stop: () => server.kill() };
 }
 
 const OPENER_SCHEMES = ["http", "https", "mailto", "tel"];

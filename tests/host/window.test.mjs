@@ -39,24 +39,44 @@ test("local storage written in one run is found by the next", async () => {
   assert.ok(existsSync(path.join(dataHome, "com.tamrelin.halvenor.desktop")));
 });
 
-// Presses the appearance button, the group and the card of a theme the way a pointer does,
-// then reports the saved theme through the page's one command.
+// What the probe scripts below share: presses the way a pointer does, the text a user sees
+// (in the topmost sheet when one is open), and reports through the page's one command.
+const PAGE_HELPERS = `
+  const pointer = (node, type) => node.dispatchEvent(new PointerEvent(type, { bubbles: true, pointerId: 1, isPrimary: true, button: 0, pointerType: "mouse" }));
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  const found = async (text) => {
+    for (;;) {
+      const sheets = document.querySelectorAll("[aria-modal=true]");
+      const scope = sheets.length ? sheets[sheets.length - 1] : document.querySelector("#root");
+      const node = [...scope.querySelectorAll("span")].find((span) => span.textContent === text);
+      if (node) return node;
+      await sleep(100);
+    }
+  };
+  const pressText = async (text) => {
+    const node = await found(text);
+    pointer(node, "pointerdown");
+    pointer(node, "pointerup");
+    await sleep(150);
+  };
+  const openCalendar = async () => {
+    const now = new Date();
+    const pad = (value) => String(value).padStart(2, "0");
+    const readout = await found(now.getFullYear() + "." + pad(now.getMonth() + 1) + "." + pad(now.getDate()));
+    pointer(readout, "pointerdown");
+    await sleep(800);
+    pointer(readout, "pointerup");
+    await sleep(400);
+  };
+  const report = (what) => window.velmoraHost.invoke("plugin:opener|open_url", { url: "https://probe.invalid/" + what });
+`;
+
+// Chooses the ruby theme in the appearance sheet, then reports the saved theme.
 const CHOOSE_RUBY = `
   addEventListener("load", async () => {
-    const press = (node) => {
-      for (const type of ["pointerdown", "pointerup"]) {
-        node.dispatchEvent(new PointerEvent(type, { bubbles: true, pointerId: 1, isPrimary: true, button: 0, pointerType: "mouse" }));
-      }
-    };
-    const pressText = (text) => new Promise((resolve) => {
-      const attempt = () => {
-        const node = [...document.querySelectorAll("#root span")].find((span) => span.textContent === text);
-        if (node) { press(node); setTimeout(resolve, 100); } else setTimeout(attempt, 100);
-      };
-      attempt();
-    });
+    ${PAGE_HELPERS}
     for (const text of ["◐", "Gemstones", "Ruby"]) await pressText(text);
-    window.velmoraHost.invoke("plugin:opener|open_url", { url: "https://probe.invalid/theme/" + localStorage.getItem("theme") });
+    report("theme/" + localStorage.getItem("theme"));
   });
 `;
 
@@ -74,6 +94,44 @@ test("a theme chosen in one run is restored in the next", async () => {
   await waitForDial(env, window.id, "#1e0d12");  // the ruby theme
   await closeWindow(env, window.id);
   assert.equal((await exited).code, 0);
+});
+
+// Adds a reminder on the 12th of this month in the calendar, then reports how many are saved.
+const ADD_REMINDER = `
+  addEventListener("load", async () => {
+    ${PAGE_HELPERS}
+    await openCalendar();
+    await pressText("12");
+    await pressText("＋ Add reminder");
+    const title = document.querySelector("[aria-modal=true] textarea");
+    title.value = "Vigil at dawn";
+    title.dispatchEvent(new Event("input", { bubbles: true }));
+    await pressText("Save");
+    await pressText("OK");  // notifications are off on the desktop
+    report("reminders/" + JSON.parse(localStorage.getItem("reminders")).length);
+  });
+`;
+// Opens the 12th in the calendar and reports once the reminder is listed there.
+const FIND_REMINDER = `
+  addEventListener("load", async () => {
+    ${PAGE_HELPERS}
+    await openCalendar();
+    await pressText("12");
+    await found("Vigil at dawn");
+    report("listed");
+  });
+`;
+
+test("a reminder added in one run is listed in the next", async () => {
+  const { env, openedAddresses } = await makeHome(xserver.display);
+  for (const [script, expected] of [[ADD_REMINDER, "https://probe.invalid/reminders/1"],
+    [FIND_REMINDER, "https://probe.invalid/listed"]]) {
+    const { exited } = launch(testTool("velmora-probe"), { ...env, VELMORA_PROBE_SCRIPT: script });
+    const window = await probe(env, "find", "Velmora", "20");
+    await waitFor(async () => (await openedAddresses()).includes(expected), 20000, expected);
+    await closeWindow(env, window.id);
+    assert.equal((await exited).code, 0);
+  }
 });
 
 test("without a display the program says so and fails", async () => {
