@@ -5,7 +5,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
-  servedPageInBrowser, openApp, mainDial, dialWrapper, dialTransform, secondHandAngle, centreOf, backgroundOf,
+  servedPageInBrowser, openApp, mainDial, dialWrapper, dialTransform, secondHandAngle, secondHandMovedFrom, centreOf, backgroundOf,
 } from "./support/app.js";
 
 const served = servedPageInBrowser();
@@ -214,10 +214,24 @@ test("storage that refuses writes keeps the page running on the choices made", a
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => getComputedStyle(document.querySelector("#root > div > div")).backgroundColor === "rgb(30, 13, 18)");
   const angle = await secondHandAngle(page);
-  await page.waitForFunction(async (shown) => {
-    const hands = [...document.querySelector("#root svg").children].filter((node) => node.tagName === "line" && /^rotate\(/.test(node.getAttribute("transform") || ""));
-    return hands[hands.length - 1].getAttribute("transform") !== shown;
-  }, angle, { timeout: 3000 });
+  await secondHandMovedFrom(page, angle, 3000);
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// Reports the page as hidden (a minimised window) or shown again.
+const setHidden = (page, hidden) => page.evaluate((state) => {
+  Object.defineProperty(document, "visibilityState", { configurable: true, get: () => state });
+  document.dispatchEvent(new Event("visibilitychange"));
+}, hidden ? "hidden" : "visible");
+
+test("a hidden page draws nothing each second and shows the present time as soon as it is shown", async () => {
+  const { context, page } = await openApp(served, { clock: THURSDAY });
+  await setHidden(page, true);
+  const angle = await secondHandAngle(page);
+  await page.clock.runFor(5000);
+  assert.equal(await secondHandAngle(page), angle);
+  await setHidden(page, false);
+  await secondHandMovedFrom(page, angle, 500);
   await context.close();
 });
