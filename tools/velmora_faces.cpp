@@ -1,10 +1,14 @@
 // velmora-faces: writes every dial of the catalogue as an SVG file, exactly as the dial
-// draws it, and a PNG contact sheet of all of them when rsvg-convert is installed.
+// draws it, and a PNG contact sheet of all of them when Chromium is installed. The sheet is
+// an HTML page with the page's own stylesheet, photographed by headless Chromium, so its
+// text has the page's font and centring (other SVG renderers ignore dominant-baseline and
+// substitute fonts, which hides collisions a user would see).
 //
 //   velmora-faces --out DIR [--theme KEY] [--lang CODE] [--date YYYY-MM-DD]
 //                 [--time HH:MM:SS] [--layers season,month,date,week,prayer,verse] [--size PX]
 //
 // Sections: options, the dials, the contact sheet, main.
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -28,6 +32,7 @@
 #include "app/faces/catalogue.h"
 #include "app/faces/dial_view.h"
 #include "app/faces/svg_writer.h"
+#include "app/ui/base_stylesheet.h"
 
 namespace velmora {
 namespace {
@@ -174,7 +179,8 @@ std::vector<DrawnDial> drawAllDials(const Options& options, const Palette& tc, c
                               .face = faceStyleFor(dial.id),
                               .layers = options.layers,
                               .viewDate = moment.day,
-                              .now = moment};
+                              .now = moment,
+                              .shownSize = static_cast<double>(options.size)};
       drawn.push_back({&dial, DialView(inputs)});
     }
   }
@@ -194,10 +200,17 @@ constexpr int CELL_DIAL = 220;
 constexpr int CELL_WIDTH = 240;
 constexpr int CELL_HEIGHT = 270;
 
+struct SheetSize {
+  int width, height;
+};
+
+SheetSize sheetSize(std::size_t dialCount) {
+  const int rows = static_cast<int>((dialCount + SHEET_COLUMNS - 1) / SHEET_COLUMNS);
+  return {SHEET_COLUMNS * CELL_WIDTH, rows * CELL_HEIGHT};
+}
+
 std::string contactSheet(const std::vector<DrawnDial>& dials, const Palette& tc, const Translator& t) {
-  const int rows = static_cast<int>((dials.size() + SHEET_COLUMNS - 1) / SHEET_COLUMNS);
-  const int width = SHEET_COLUMNS * CELL_WIDTH;
-  const int height = rows * CELL_HEIGHT;
+  const auto [width, height] = sheetSize(dials.size());
   std::string sheet = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
                       "\" height=\"" + std::to_string(height) + "\">\n";
   DisplayList labels;
@@ -236,19 +249,37 @@ bool onPath(std::string_view program) {
   return false;
 }
 
-// The path in single quotes for the shell.
-std::string shellQuoted(const std::string& text) {
-  std::string quoted = "'";
-  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return quoted + "'";
+// The sheet as the page shows a dial: inline SVG inside the page's root, under the page's
+// stylesheet, with the language set so CJK text takes the right glyphs.
+std::string sheetPage(const std::string& svg, std::string_view lang) {
+  return "<!DOCTYPE html><html lang=\"" + std::string(lang) + "\"><head><meta charset=\"utf-8\"><style>" +
+         std::string(BASE_STYLESHEET) + "html,body{margin:0}</style></head><body><div id=\"root\">" + svg +
+         "</div></body></html>\n";
 }
 
-bool writePng(const std::filesystem::path& png, const std::string& svg) {
-  const std::string command = "rsvg-convert --format=png -o " + shellQuoted(png.string());
-  FILE* pipe = ::popen(command.c_str(), "w");
-  if (!pipe) return false;
-  const bool written = std::fwrite(svg.data(), 1, svg.size(), pipe) == svg.size();
-  return ::pclose(pipe) == 0 && written;
+constexpr const char* BROWSER = "chromium";
+
+// Runs headless Chromium on the page and waits for it; no shell sees the paths.
+bool screenshot(const std::filesystem::path& page, const std::filesystem::path& png, SheetSize size) {
+  const std::string shot = "--screenshot=" + png.string();
+  const std::string window = "--window-size=" + std::to_string(size.width) + "," + std::to_string(size.height);
+  const std::string url = "file://" + std::filesystem::absolute(page).string();
+  const char* argv[] = {BROWSER, "--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
+                        "--disable-background-networking", "--disable-component-update",
+                        "--disable-sync", "--hide-scrollbars", "--force-device-scale-factor=1",
+                        shot.c_str(), window.c_str(), url.c_str(), nullptr};
+  std::fflush(nullptr);  // or the child would write our buffered output a second time
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    std::freopen("/dev/null", "w", stdout);
+    std::freopen("/dev/null", "w", stderr);
+    ::execvp(BROWSER, const_cast<char* const*>(argv));
+    ::_exit(127);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && std::filesystem::exists(png);
 }
 
 // ---- Main ----------------------------------------------------------------------------
@@ -281,13 +312,16 @@ int run(const Options& options) {
   }
   std::cout << "wrote " << dials.size() << " dials to " << options.out.string() << '\n';
 
-  if (!onPath("rsvg-convert")) {
-    std::cout << "rsvg-convert not found (Debian: librsvg2-bin): no contact sheet\n";
+  if (!onPath(BROWSER)) {
+    std::cout << BROWSER << " not found (Debian: chromium): no contact sheet\n";
     return 0;
   }
+  const auto page = options.out / "contact-sheet.html";
   const auto png = options.out / "contact-sheet.png";
-  if (!writePng(png, contactSheet(dials, tc, t))) {
-    std::cerr << "velmora-faces: rsvg-convert could not write " << png << '\n';
+  std::filesystem::remove(png, error);
+  if (!writeFile(page, sheetPage(contactSheet(dials, tc, t), options.lang)) ||
+      !screenshot(page, png, sheetSize(dials.size()))) {
+    std::cerr << "velmora-faces: " << BROWSER << " could not write " << png << '\n';
     return 1;
   }
   std::cout << "wrote the contact sheet " << png.string() << '\n';

@@ -22,6 +22,7 @@ struct SecondTick::State {
   ListenerSet listeners;
   TimerId alignment = 0;
   TimerId repeating = 0;
+  bool paused = false;
 
   bool timerActive() const { return alignment != 0 || repeating != 0; }
 
@@ -43,7 +44,7 @@ struct SecondTick::State {
     alignment = 0;
     notify();
     // The listeners may all have left, or left and come back (which aligns afresh).
-    if (!listeners.empty() && !timerActive()) {
+    if (!listeners.empty() && !timerActive() && !paused) {
       repeating = scheduler.setInterval([this] { notify(); }, static_cast<double>(SECOND_MS));
     }
   }
@@ -62,13 +63,26 @@ SecondTick::~SecondTick() { state_->stop(); }
 
 Unsubscribe SecondTick::subscribeSecond(Listener listener) {
   Unsubscribe removeListener = state_->listeners.add(listener);
-  if (!state_->timerActive() && !state_->listeners.empty()) state_->start();
+  if (!state_->timerActive() && !state_->listeners.empty() && !state_->paused) state_->start();
   return [weak = std::weak_ptr<State>(state_), removeListener = std::move(removeListener)] {
     const auto state = weak.lock();
     if (!state) return;
     removeListener();
     if (state->listeners.empty()) state->stop();
   };
+}
+
+void SecondTick::setPaused(bool paused) {
+  State& state = *state_;
+  if (paused == state.paused) return;
+  state.paused = paused;
+  if (paused) {
+    state.stop();
+    return;
+  }
+  if (state.listeners.empty()) return;
+  state.notify();  // the present second at once, then on whole seconds again
+  if (!state.timerActive() && !state.listeners.empty()) state.start();
 }
 
 SecondTick::Phase SecondTick::phase() const {

@@ -1,7 +1,7 @@
 #pragma once
 // SecondTick: the page's once-a-second tick, aligned to whole seconds of the wall clock.
 // Visible clock faces subscribe while they are shown; the tick keeps no timer while
-// nobody listens.
+// nobody listens, nor while it is paused (the page is hidden).
 #include <memory>
 
 #include "app/core/listener.h"
@@ -23,6 +23,10 @@ class SecondTick {
   // is skipped over, never removed. The result removes the listener; the last removal stops
   // the tick, and calling it after the tick is gone does nothing.
   Unsubscribe subscribeSecond(Listener listener);
+
+  // Paused, the tick keeps no timer and calls nobody; resumed, it calls its listeners at
+  // once (the present time is drawn without waiting) and then on whole seconds again.
+  void setPaused(bool paused);
 
   Phase phase() const;
 

@@ -33,11 +33,12 @@ void drawDateRing(DisplayList& out, const Band& band, const RingContext& ring) {
 
   out.push_back(ringOutline(band, ring.tc));
   for (int day = 1; day <= days; ++day) {
-    const Point at = polarPoint(band.mid, static_cast<double>(day - 1) / days * 360);
+    const RingSpot spot = ringSpot(band.mid, static_cast<double>(day - 1) / days * 360);
+    const Point at = spot.at;
     const std::string number = std::to_string(day);
     const Festival* festival = festivalOn(festivals, day);
     if (day == today) {
-      Element mark = highlightedLabel(at.x, at.y, number, fontSize, ring.tc);
+      Element mark = highlightedLabel(spot, number, fontSize, ring.tc);
       mark.pick = PickEvent{PickType::date};
       out.push_back(std::move(mark));
     } else if (festival) {
@@ -48,13 +49,13 @@ void drawDateRing(DisplayList& out, const Band& band, const RingContext& ring) {
                                 .stroke = colour,
                                 .strokeWidth = FESTIVAL_STROKE,
                                 .opacity = FESTIVAL_OPACITY}},
-                         ringLabel(at.x, at.y, number, fontSize, colour, FontWeight::bold),
+                         ringLabel(spot, number, fontSize, colour, FontWeight::bold),
                      }},
                      {},
                      {},
                      PickEvent{PickType::fest, std::string(festival->key)}});
     } else {
-      Element label = ringLabel(at.x, at.y, number, fontSize, ring.tc.inkDim, FontWeight::regular);
+      Element label = ringLabel(spot, number, fontSize, ring.tc.inkDim, FontWeight::regular);
       label.pick = PickEvent{PickType::date};
       out.push_back(std::move(label));
     }

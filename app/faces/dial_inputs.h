@@ -74,6 +74,9 @@ struct DialInputs {
   int verseOffset = 0;
   ArtXform artXform{};
   BackgroundFill bgFill = BackgroundFill::none;
+  // The side the dial is shown at, in pixels: below full size the illustration's strokes
+  // keep at least one pixel's width.
+  double shownSize = 1000;
 };
 
 }  // namespace velmora

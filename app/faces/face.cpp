@@ -2,6 +2,7 @@
 #include "app/faces/face_drawing.h"
 #include "app/faces/geometry.h"
 #include "app/faces/glyph.h"
+#include "app/faces/svg_writer.h"
 
 namespace velmora {
 namespace {
@@ -22,12 +23,17 @@ void drawRim(DisplayList& out, const FaceStyle& face, double faceR, const Palett
   }
 }
 
+// One pixel in canvas units at `shownSize`; nothing at full size and above.
+double onePixel(double shownSize) {
+  return shownSize > 0 && shownSize < CANVAS_SIZE ? CANVAS_SIZE / shownSize : 0;
+}
+
 void drawIllustration(DisplayList& out, const DialInputs& inputs, double faceR) {
   // Stored placements are taken as they are; the drawing holds them within their limits.
   const ArtXform placement = clampedArtXform(inputs.artXform);
   ArtView(out, inputs.face.art, DIAL_CENTER.x + placement.offX * faceR,
           DIAL_CENTER.y - 0.24 * faceR + placement.offY * faceR, 0.4 * faceR * placement.scale,
-          inputs.tc);
+          inputs.tc, onePixel(inputs.shownSize));
 }
 
 }  // namespace
@@ -40,7 +46,7 @@ void drawFace(DisplayList& out, const DialInputs& inputs, double faceR) {
   drawRim(disc, face, faceR, tc);
   if (!face.art.empty()) drawIllustration(disc, inputs, faceR);
   drawMarkers(disc, face.markers, faceR, tc);
-  const Point emblemAt = polarPoint(0.74 * faceR, 0);
+  const Point emblemAt = polarPoint(EMBLEM_RADIUS * faceR, 0);
   Glyph(disc, face.emblem.empty() ? DEFAULT_EMBLEM : std::string_view(face.emblem), emblemAt.x,
         emblemAt.y, 0.14 * faceR, tc.gold);
   drawFaceTexts(disc, inputs, faceR);

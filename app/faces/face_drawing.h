@@ -14,6 +14,10 @@ namespace velmora {
 // centre and small verse: one group that reports "face" when tapped.
 void drawFace(DisplayList& out, const DialInputs& inputs, double faceR);
 
+// The radius, in faceR, of the emblem at 12 o'clock and of the numerals III, VI and IX:
+// inside the prayer marks (0.82 faceR), whose largest mark reaches 0.77 faceR.
+inline constexpr double EMBLEM_RADIUS = 0.68;
+
 // The hour markers of a style, measured inwards from faceR − 8.
 void drawMarkers(DisplayList& out, Markers markers, double faceR, const Palette& tc);
 

@@ -42,7 +42,7 @@ void drawRoman(DisplayList& out, double faceR, const Palette& tc) {
   // No XII: the emblem stands there.
   constexpr std::pair<double, std::string_view> NUMERALS[] = {{90, "III"}, {180, "VI"}, {270, "IX"}};
   for (const auto& [degrees, numeral] : NUMERALS) {
-    const Point at = polarPoint(0.74 * faceR, degrees);
+    const Point at = polarPoint(EMBLEM_RADIUS * faceR, degrees);
     out.push_back({Text{at.x, at.y, std::string(numeral), 0.13 * faceR, FontWeight::medium},
                    Paint{.fill = tc.inkDim}});
   }

@@ -11,11 +11,11 @@ void drawMonthRing(DisplayList& out, const Band& band, const RingContext& ring) 
   out.push_back(ringOutline(band, ring.tc));
   for (int month = 0; month < 12; ++month) {
     out.push_back(ringDivider(band, 30.0 * month - 15, ring.tc));
-    const Point at = polarPoint(band.mid, 30.0 * month);
+    const RingSpot spot = ringSpot(band.mid, 30.0 * month);
     const std::string_view text = MONTH_LABELS[static_cast<std::size_t>(month)];
     Element label = month == ring.viewDate.month
-                        ? highlightedLabel(at.x, at.y, text, fontSize, ring.tc)
-                        : ringLabel(at.x, at.y, text, fontSize, ring.tc.inkDim, FontWeight::regular);
+                        ? highlightedLabel(spot, text, fontSize, ring.tc)
+                        : ringLabel(spot, text, fontSize, ring.tc.inkDim, FontWeight::regular);
     label.pick = PickEvent{PickType::month};
     out.push_back(std::move(label));
   }

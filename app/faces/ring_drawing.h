@@ -32,12 +32,26 @@ Element ringOutline(const Band& band, const Palette& tc);
 // A radial divider line in `hair` across the band at `degrees`.
 Element ringDivider(const Band& band, double degrees, const Palette& tc);
 
-// A ring label centred on (x, y).
-Element ringLabel(double x, double y, std::string_view text, double fontSize,
+// Where a ring label stands: its centre on the ring at `degrees`.
+struct RingSpot {
+  Point at;
+  double degrees = 0;
+};
+RingSpot ringSpot(double radius, double degrees);
+
+// How far a label at `degrees` turns to follow the ring: by its angle on the upper half,
+// half a turn less on the lower half so that no label reads upside down (−90 at nine
+// o'clock, 90 at three). Turned so, a label is only its own height deep across the ring
+// and stays within its band at every angle.
+double ringLabelTurn(double degrees);
+
+// A ring label centred on its spot and turned with the ring.
+Element ringLabel(const RingSpot& spot, std::string_view text, double fontSize,
                   const std::string& colour, FontWeight weight, double letterSpacing = 0);
 
-// A label on a gold pill, drawn in `bg` (today, the viewed month, the viewed weekday).
-Element highlightedLabel(double x, double y, std::string_view text, double fontSize,
+// A label on a gold pill, drawn in `bg` (today, the viewed month, the viewed weekday); the
+// pill turns with its label.
+Element highlightedLabel(const RingSpot& spot, std::string_view text, double fontSize,
                          const Palette& tc, double letterSpacing = 0);
 
 }  // namespace velmora

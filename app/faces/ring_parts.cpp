@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/faces/geometry.h"
 #include "app/faces/highlight_pill.h"
 #include "app/faces/ring_drawing.h"
@@ -14,15 +16,42 @@ Element ringDivider(const Band& band, double degrees, const Palette& tc) {
   return {Line{inner.x, inner.y, outer.x, outer.y}, Paint{.stroke = tc.hair, .strokeWidth = 1}};
 }
 
-Element ringLabel(double x, double y, std::string_view text, double fontSize,
-                  const std::string& colour, FontWeight weight, double letterSpacing) {
-  return {Text{x, y, std::string(text), fontSize, weight, letterSpacing}, Paint{.fill = colour}};
+RingSpot ringSpot(double radius, double degrees) { return {polarPoint(radius, degrees), degrees}; }
+
+double ringLabelTurn(double degrees) {
+  double angle = std::fmod(degrees, 360.0);
+  if (angle < 0) angle += 360;
+  if (angle > 90 && angle < 270) return angle - 180;
+  return angle >= 270 ? angle - 360 : angle;
 }
 
-Element highlightedLabel(double x, double y, std::string_view text, double fontSize,
+namespace {
+
+Element turnedWithRing(Element element, const RingSpot& spot) {
+  const double turn = ringLabelTurn(spot.degrees);
+  if (turn != 0) element.transform.push_back(Rotate{turn, spot.at.x, spot.at.y});
+  return element;
+}
+
+Element upright(const RingSpot& spot, std::string_view text, double fontSize,
+                const std::string& colour, FontWeight weight, double letterSpacing) {
+  return {Text{spot.at.x, spot.at.y, std::string(text), fontSize, weight, letterSpacing},
+          Paint{.fill = colour}};
+}
+
+}  // namespace
+
+Element ringLabel(const RingSpot& spot, std::string_view text, double fontSize,
+                  const std::string& colour, FontWeight weight, double letterSpacing) {
+  return turnedWithRing(upright(spot, text, fontSize, colour, weight, letterSpacing), spot);
+}
+
+Element highlightedLabel(const RingSpot& spot, std::string_view text, double fontSize,
                          const Palette& tc, double letterSpacing) {
-  return {Group{{HighlightPill(x, y, text, fontSize, tc.gold),
-                 ringLabel(x, y, text, fontSize, tc.bg, FontWeight::bold, letterSpacing)}}};
+  return turnedWithRing(
+      {Group{{HighlightPill(spot.at.x, spot.at.y, text, fontSize, tc.gold, letterSpacing),
+              upright(spot, text, fontSize, tc.bg, FontWeight::bold, letterSpacing)}}},
+      spot);
 }
 
 }  // namespace velmora

@@ -23,7 +23,7 @@ constexpr std::array<double, 4> SEASON_DIVIDERS{45, 135, 225, 315};
 
 constexpr double CURRENT_OPACITY = 0.42;
 constexpr double OTHER_OPACITY = 0.16;
-constexpr double LABEL_SIZE = 10;
+constexpr double LABEL_SIZE = 12;
 constexpr double LABEL_INSET = 6;
 
 const std::string& seasonColour(const Palette& tc, std::string_view key) {
@@ -57,8 +57,8 @@ void drawSeasonRing(DisplayList& out, const Band& band, const RingContext& ring)
   for (std::size_t i = 0; i < SEASONS.size(); ++i) {
     const Season& season = SEASONS[i];
     const bool isCurrent = season.key == current.key;
-    const Point at = polarPoint(band.out - LABEL_INSET, SEASON_PLACES[i].label);
-    Element label = ringLabel(at.x, at.y, seasonLabel(season.en), LABEL_SIZE,
+    const RingSpot spot = ringSpot(band.out - LABEL_INSET, SEASON_PLACES[i].label);
+    Element label = ringLabel(spot, seasonLabel(season.en), LABEL_SIZE,
                               isCurrent ? ring.tc.gold : ring.tc.inkDim,
                               isCurrent ? FontWeight::bold : FontWeight::regular);
     label.pick = PickEvent{PickType::season, std::string(season.key)};

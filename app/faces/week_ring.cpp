@@ -12,11 +12,11 @@ void drawWeekRing(DisplayList& out, const Band& band, const RingContext& ring) {
   const int viewedWeekday = weekdayOf(ring.viewDate);
   out.push_back(ringOutline(band, ring.tc));
   for (int weekday = 0; weekday < 7; ++weekday) {
-    const Point at = polarPoint(band.mid, weekday / 7.0 * 360);
+    const RingSpot spot = ringSpot(band.mid, weekday / 7.0 * 360);
     const WeekdayLabel& entry = WEEKDAYS[static_cast<std::size_t>(weekday)];
     Element label = weekday == viewedWeekday
-                        ? highlightedLabel(at.x, at.y, entry.label, fontSize, ring.tc, LETTER_SPACING)
-                        : ringLabel(at.x, at.y, entry.label, fontSize,
+                        ? highlightedLabel(spot, entry.label, fontSize, ring.tc, LETTER_SPACING)
+                        : ringLabel(spot, entry.label, fontSize,
                                     entry.sabbath ? ring.tc.goldDim : ring.tc.inkFaint,
                                     FontWeight::regular, LETTER_SPACING);
     label.pick = PickEvent{PickType::week};

@@ -29,7 +29,7 @@ enum class EventKind : std::uint8_t {
   scroll,         // scroll of the node itself (listened for in the capture phase)
   layout,         // the node's border box changed size: `width`, `height` (a ResizeObserver)
   resize,         // window only: the window's new `width`, `height`
-  visibility,     // window only: the page became visible and focused or stopped being so
+  visibility,     // window only: the page was shown, hidden, focused or left
 };
 inline constexpr int EVENT_KIND_COUNT = 11;
 
@@ -56,8 +56,10 @@ struct EventData {
   // Layout and resize events: the size in CSS pixels.
   double width = 0;
   double height = 0;
-  // Visibility events: whether the page is visible and its window focused.
+  // Visibility events: whether the page is visible and its window focused, and whether it
+  // is hidden altogether (a minimised window): a visible clock need not have the focus.
   bool visible = true;
+  bool hidden = false;
 };
 
 struct DispatchResult {

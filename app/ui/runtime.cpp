@@ -72,6 +72,8 @@ void Runtime::runFrame(double frameTimeMs, EditSink& sink) {
 }
 
 DispatchResult Runtime::dispatchEvent(NodeId target, EventKind kind, const EventData& data) {
+  // A hidden page draws nothing each second; shown again, it draws the present at once.
+  if (kind == EventKind::visibility) tick_.setPaused(data.hidden);
   Event event(kind, data, target);
   for (const MountedNode* node = target == WINDOW_NODE ? nullptr : reconciler_.find(target);
        node && !event.propagationStopped(); node = node->parent) {

@@ -144,7 +144,7 @@ var velmoraBrowser = (() => {
   // `event` is the browser's event, or an empty object for the window's own; `fields`
   // carries what the event does not.
   function dispatch(target, kind, event, fields) {
-    const given = Object.assign({ text: "", scrollLeft: 0, scrollTop: 0, width: 0, height: 0, visible: true }, fields);
+    const given = Object.assign({ text: "", scrollLeft: 0, scrollTop: 0, width: 0, height: 0, visible: true, hidden: false }, fields);
     const key = encoder.encode(event.key || "");
     const typed = encoder.encode(given.text);
     const scratch = _velmora_scratch(key.length + typed.length);
@@ -153,7 +153,7 @@ var velmoraBrowser = (() => {
     const answer = _velmora_dispatch(target, kind, event.clientX || 0, event.clientY || 0,
       event.pointerId || 0, POINTER_TYPES[event.pointerType] || 0, event.button || 0,
       scratch, key.length, typed.length, given.scrollLeft, given.scrollTop,
-      given.width, given.height, given.visible);
+      given.width, given.height, given.visible, given.hidden);
     if (answer & 1) event.preventDefault();
     const captureNode = answer >>> 1;
     if (captureNode && nodes[captureNode]) {
@@ -193,7 +193,8 @@ var velmoraBrowser = (() => {
     }
     window.addEventListener("resize", () => dispatch(WINDOW_NODE, KIND.resize, {},
       { width: window.innerWidth, height: window.innerHeight }));
-    const visibility = () => dispatch(WINDOW_NODE, KIND.visibility, {}, { visible: windowActive() });
+    const visibility = () => dispatch(WINDOW_NODE, KIND.visibility, {},
+      { visible: windowActive(), hidden: document.visibilityState === "hidden" });
     document.addEventListener("visibilitychange", visibility);
     window.addEventListener("focus", visibility);
     window.addEventListener("blur", visibility);

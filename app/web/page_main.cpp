@@ -93,7 +93,7 @@ EMSCRIPTEN_KEEPALIVE unsigned velmora_dispatch(unsigned target, int kind, double
                                                const char* texts, int keyLength,
                                                int textLength, double scrollLeft,
                                                double scrollTop, double width, double height,
-                                               bool visible) {
+                                               bool visible, bool hidden) {
   velmora::EventData data;
   data.x = x;
   data.y = y;
@@ -107,6 +107,7 @@ EMSCRIPTEN_KEEPALIVE unsigned velmora_dispatch(unsigned target, int kind, double
   data.width = width;
   data.height = height;
   data.visible = visible;
+  data.hidden = hidden;
   const velmora::DispatchResult result =
       page->runtime.dispatchEvent(target, static_cast<velmora::EventKind>(kind), data);
   return (result.pointerCaptureNode << 1) | (result.defaultPrevented ? 1u : 0u);

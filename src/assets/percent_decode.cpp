@@ -1,5 +1,7 @@
 #include "assets/percent_decode.h"
 
+#include "text/utf8.h"
+
 namespace velmora::host {
 namespace {
 
@@ -28,34 +30,6 @@ std::string decodeBytes(std::string_view text) {
   return bytes;
 }
 
-// Length of the valid UTF-8 sequence starting at `at`, or 0 when it is not one.
-size_t validSequenceLength(std::string_view bytes, size_t at) {
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(bytes[i]); };
-  const unsigned char lead = byte(at);
-  if (lead < 0x80) return 1;
-  size_t length = 0;
-  unsigned char min = 0x80, max = 0xBF;  // bounds of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) min = 0xA0;  // no overlong forms
-    if (lead == 0xED) max = 0x9F;  // no surrogates
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) min = 0x90;
-    if (lead == 0xF4) max = 0x8F;  // nothing above U+10FFFF
-  } else {
-    return 0;
-  }
-  if (at + length > bytes.size()) return 0;
-  if (byte(at + 1) < min || byte(at + 1) > max) return 0;
-  for (size_t i = 2; i < length; ++i) {
-    if ((byte(at + i) & 0xC0) != 0x80) return 0;
-  }
-  return length;
-}
-
 }  // namespace
 
 std::string percentDecodeUtf8(std::string_view text) {
@@ -63,7 +37,7 @@ std::string percentDecodeUtf8(std::string_view text) {
   std::string out;
   out.reserve(bytes.size());
   for (size_t i = 0; i < bytes.size();) {
-    const size_t length = validSequenceLength(bytes, i);
+    const size_t length = validUtf8SequenceLength(bytes, i);
     if (length == 0) {
       out += "\xEF\xBF\xBD";
       ++i;

@@ -1,7 +1,9 @@
 // The Linux desktop: GTK 3 window, WebKitGTK 4.1 web view, GIO default-handler opening.
 //
-// Sections: helpers · scheme requests · bridge messages · navigation and new windows ·
-// downloads · the window · the platform object.
+// Sections: helpers · scheme requests · bridge messages · the platform object (the
+// application and its one window, navigation and new windows, a web process that ends,
+// downloads). No exception reaches GLib: callbacks that run C++ which can throw run it
+// under guardCallback.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -9,8 +11,10 @@
 #include <memory>
 #include <vector>
 
+#include "assets/page_origin.h"
 #include "downloads/download_path.h"
 #include "opener/navigation_policy.h"
+#include "platform/callback_guard.h"
 #include "platform/platform.h"
 
 namespace velmora::host {
@@ -30,9 +34,22 @@ struct SchemeContext {
   std::string origin;
 };
 
+// Answers only the page's own host: "velmora://other/…" would otherwise be served the
+// page as a second origin, and the page's answers would be readable across the two.
 void answerSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
   const auto* context = static_cast<SchemeContext*>(data);
-  const AssetResponse answer = context->handler(webkit_uri_scheme_request_get_path(request));
+  const char* uri = webkit_uri_scheme_request_get_uri(request);
+  if (!isOnPageOrigin(uri ? uri : "", context->origin)) {
+    GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_PERMISSION_DENIED,
+                                        "only the page's own host is served");
+    webkit_uri_scheme_request_finish_error(request, error);
+    g_error_free(error);
+    return;
+  }
+  const AssetResponse answer = guardCallback(
+      "serving the page",
+      [&] { return context->handler(webkit_uri_scheme_request_get_path(request)); },
+      [] { return AssetResponse{500, "text/plain", "the host could not serve this"}; });
 
   GBytes* bytes = g_bytes_new(answer.body.data(), answer.body.size());
   GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
@@ -56,7 +73,9 @@ gboolean answerBridgeMessage(WebKitUserContentManager*, JSCValue* message,
                              WebKitScriptMessageReply* reply, gpointer data) {
   const auto* handler = static_cast<BridgeHandler*>(data);
   GOwnedText json(jsc_value_to_json(message, 0));
-  const CommandError error = (*handler)(json ? json.get() : "");
+  const CommandError error = guardCallback(
+      "running the page's command", [&] { return (*handler)(json ? json.get() : ""); },
+      [] { return CommandError("the host could not run the command"); });
   if (error) {
     webkit_script_message_reply_return_error_message(reply, error->c_str());
   } else {
@@ -84,7 +103,6 @@ class GtkWebKitPlatform final : public Platform {
     schemeContext_ = std::make_unique<SchemeContext>(SchemeContext{std::move(handler), config.origin()});
     scheme_ = config.scheme;
     origin_ = config.origin();
-    identifier_ = config.identifier;
   }
 
   void addPageScriptImpl(std::string source) override { scripts_.push_back(std::move(source)); }
@@ -94,6 +112,41 @@ class GtkWebKitPlatform final : public Platform {
   }
 
   void openWindowImpl(const AppConfig& config, const std::string& url) override {
+    identifier_ = config.identifier;
+    windowConfig_ = config.window;
+    entryUrl_ = url;
+  }
+
+  // The application is unique by its identifier on the session bus: a second start asks
+  // the running one to activate, which presents its window, and then exits. Without a
+  // session bus each start runs on its own.
+  int runImpl() override {
+    GtkApplication* application =
+        gtk_application_new(identifier_.c_str(), G_APPLICATION_DEFAULT_FLAGS);
+    g_signal_connect(application, "activate", G_CALLBACK(activate), this);
+    const int status = g_application_run(G_APPLICATION(application), 0, nullptr);
+    g_object_unref(application);
+    return status;
+  }
+
+ private:
+  // ---- the application and its one window ----
+
+  static void activate(GtkApplication* application, gpointer data) {
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    guardCallback(
+        "opening the window",
+        [&] {
+          if (self->window_) {
+            gtk_window_present(GTK_WINDOW(self->window_));
+          } else {
+            self->createWindow(application);
+          }
+        },
+        [] {});
+  }
+
+  void createWindow(GtkApplication* application) {
     WebKitWebContext* context = makeWebContext();
     WebKitUserContentManager* content = makeContentManager();
     GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context,
@@ -103,35 +156,32 @@ class GtkWebKitPlatform final : public Platform {
     g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), this);
     g_signal_connect(view, "create", G_CALLBACK(createWindow), this);
     g_signal_connect(view, "notify::zoom-level", G_CALLBACK(keepPageZoom), nullptr);
+    g_signal_connect(view, "web-process-terminated", G_CALLBACK(reloadAfterWebProcessEnded), this);
 
     window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     GtkWindow* window = GTK_WINDOW(window_);
-    gtk_window_set_title(window, config.window.title.c_str());
-    gtk_window_set_role(window, config.window.label.c_str());
-    gtk_window_set_default_size(window, config.window.width, config.window.height);
+    gtk_window_set_title(window, windowConfig_.title.c_str());
+    gtk_window_set_role(window, windowConfig_.label.c_str());
+    gtk_window_set_default_size(window, windowConfig_.width, windowConfig_.height);
     GdkGeometry minimum{};
-    minimum.min_width = config.window.minWidth;
-    minimum.min_height = config.window.minHeight;
+    minimum.min_width = windowConfig_.minWidth;
+    minimum.min_height = windowConfig_.minHeight;
     gtk_window_set_geometry_hints(window, nullptr, &minimum, GDK_HINT_MIN_SIZE);
     gtk_window_set_position(window, GTK_WIN_POS_CENTER);
     gtk_window_set_resizable(window, TRUE);
     gtk_window_set_decorated(window, TRUE);
     setIcon(window);
     gtk_container_add(GTK_CONTAINER(window_), view);
-    g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+    // The application ends when its last window is closed.
+    gtk_application_add_window(application, window);
+    g_signal_connect(window_, "destroy", G_CALLBACK(gtk_widget_destroyed), &window_);
 
-    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), url.c_str());
+    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), entryUrl_.c_str());
     gtk_widget_show_all(window_);
     gtk_window_present(window);
     gtk_widget_grab_focus(view);
   }
 
-  int runImpl() override {
-    gtk_main();
-    return 0;
-  }
-
- private:
   // Local storage lives under the user's data folder, in a folder named by the
   // program's identifier, so it survives restarts.
   WebKitWebContext* makeWebContext() {
@@ -147,7 +197,7 @@ class GtkWebKitPlatform final : public Platform {
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme_.c_str());
     webkit_web_context_register_uri_scheme(context, scheme_.c_str(), answerSchemeRequest,
                                            schemeContext_.get(), nullptr);
-    g_signal_connect(context, "download-started", G_CALLBACK(downloadStarted), this);
+    g_signal_connect(context, "download-started", G_CALLBACK(downloadStarted), nullptr);
     return context;
   }
 
@@ -199,15 +249,28 @@ class GtkWebKitPlatform final : public Platform {
 
   static gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                WebKitPolicyDecisionType type, gpointer data) {
-    auto* self = static_cast<GtkWebKitPlatform*>(data);
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    return guardCallback(
+        "deciding a navigation", [&] { return self->decideNavigationPolicy(decision, type); },
+        [&] {
+          webkit_policy_decision_ignore(decision);
+          return TRUE;
+        });
+  }
+
+  gboolean decideNavigationPolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
     const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    const NavigationKind kind = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION
-                                    ? NavigationKind::NewWindow
-                                    : NavigationKind::MainFrame;
-    switch (decideNavigation(uri ? uri : "", self->origin_, kind)) {
+    const Navigation navigation{
+        .url = uri ? uri : "",
+        .kind = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ? NavigationKind::NewWindow
+                                                                      : NavigationKind::Frame,
+        .startedBy = webkit_navigation_action_is_user_gesture(action) ? NavigationStarter::User
+                                                                      : NavigationStarter::Page,
+    };
+    switch (decideNavigation(navigation, origin_)) {
       case NavigationDecision::Follow:
         webkit_policy_decision_use(decision);
         break;
@@ -215,8 +278,8 @@ class GtkWebKitPlatform final : public Platform {
         webkit_policy_decision_download(decision);
         break;
       case NavigationDecision::OpenWithDefault:
-        self->openWithDefaultHandler(uri);
         webkit_policy_decision_ignore(decision);
+        openWithDefaultHandler(uri);
         break;
       case NavigationDecision::Ignore:
         webkit_policy_decision_ignore(decision);
@@ -226,15 +289,39 @@ class GtkWebKitPlatform final : public Platform {
   }
 
   // A page script's request for a new window (window.open): the program opens no second
-  // window; an allowed address goes to the desktop's default handler, as a link would.
+  // window; an allowed address the user asked for goes to the desktop, as a link's would.
   static GtkWidget* createWindow(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
     auto* self = static_cast<GtkWebKitPlatform*>(data);
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    if (uri && decideNavigation(uri, self->origin_, NavigationKind::NewWindow) ==
-                   NavigationDecision::OpenWithDefault) {
-      self->openWithDefaultHandler(uri);
-    }
+    guardCallback(
+        "opening a new window",
+        [&] {
+          const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+          if (!uri) return;
+          const Navigation navigation{
+              .url = uri,
+              .kind = NavigationKind::NewWindow,
+              .startedBy = webkit_navigation_action_is_user_gesture(action)
+                               ? NavigationStarter::User
+                               : NavigationStarter::Page,
+          };
+          if (decideNavigation(navigation, self->origin_) == NavigationDecision::OpenWithDefault) {
+            self->openWithDefaultHandler(uri);
+          }
+        },
+        [] {});
     return nullptr;
+  }
+
+  // ---- a web process that ends ----
+
+  // When the page's process crashes or the system ends it (for memory), the view would
+  // stay blank: load the page again. Its settings are in local storage, which the web
+  // process does not own, so nothing is lost.
+  static void reloadAfterWebProcessEnded(WebKitWebView* view,
+                                         WebKitWebProcessTerminationReason reason, gpointer data) {
+    if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+    const auto* self = static_cast<GtkWebKitPlatform*>(data);
+    webkit_web_view_load_uri(view, self->entryUrl_.c_str());
   }
 
   // ---- downloads ----
@@ -245,23 +332,41 @@ class GtkWebKitPlatform final : public Platform {
   }
 
   static gboolean decideDestination(WebKitDownload* download, gchar* suggestedName, gpointer) {
+    return guardCallback(
+        "saving a download",
+        [&] {
+          const std::filesystem::path target =
+              uniqueDownloadPath(downloadFolder(), suggestedName ? suggestedName : "");
+          GOwnedText uri(g_filename_to_uri(target.c_str(), nullptr, nullptr));
+          if (uri) {
+            webkit_download_set_destination(download, uri.get());
+          } else {
+            webkit_download_cancel(download);
+          }
+          return TRUE;
+        },
+        [&] {
+          webkit_download_cancel(download);
+          return TRUE;
+        });
+  }
+
+  // The desktop's download folder, made when missing; a folder that cannot be made makes
+  // the download fail, not the program.
+  static std::filesystem::path downloadFolder() {
     const char* downloads = g_get_user_special_dir(G_USER_DIRECTORY_DOWNLOAD);
     const std::filesystem::path folder =
         downloads ? downloads : std::filesystem::path(g_get_home_dir()) / "Downloads";
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
-    const std::filesystem::path target = uniqueDownloadPath(
-        folder, suggestedName ? suggestedName : "",
-        [](const std::filesystem::path& path) { return std::filesystem::exists(path); });
-    GOwnedText uri(g_filename_to_uri(target.c_str(), nullptr, nullptr));
-    if (uri) webkit_download_set_destination(download, uri.get());
-    return TRUE;
+    return folder;
   }
 
   std::unique_ptr<SchemeContext> schemeContext_;
   std::unique_ptr<BridgeHandler> bridgeHandler_;
   std::vector<std::string> scripts_;
-  std::string scheme_, origin_, identifier_;
+  std::string scheme_, origin_, identifier_, entryUrl_;
+  WindowConfig windowConfig_{};
   GtkWidget* window_ = nullptr;
 };
 

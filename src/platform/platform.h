@@ -28,9 +28,11 @@ class Platform {
   void addPageScript(std::string source);
   // Receives the page's bridge messages.
   void setBridgeHandler(BridgeHandler handler);
-  // Opens the main window, its client area the web view showing `url`.
+  // Sets up the main window, its client area the web view showing `url`; it opens when
+  // `run` starts the application.
   void openWindow(const AppConfig& config, const std::string& url);
-  // Runs the event loop until the window closes; the process's exit status.
+  // Runs the application until its window closes; the process's exit status. When the
+  // program is already running, brings that window to the front and returns at once.
   int run();
 
   // Opens `url` with the desktop's default handler without waiting; never a shell.

@@ -146,5 +146,34 @@ TEST(SecondTick, UnsubscribingAfterTheTickIsGoneDoesNothing) {
   stop();
 }
 
+TEST(SecondTick, PausedItKeepsNoTimerAndResumesWithThePresentSecond) {
+  ManualScheduler scheduler(NOON_MS);
+  SecondTick tick(scheduler);
+  std::vector<std::int64_t> calls;
+  const Unsubscribe stop = tick.subscribeSecond([&] { calls.push_back(scheduler.nowMs()); });
+  scheduler.advance(1000);
+  tick.setPaused(true);
+  EXPECT_EQ(scheduler.pendingTimers(), 0u);
+  EXPECT_EQ(tick.phase(), SecondTick::Phase::idle);
+  // A face shown while the page is hidden waits too.
+  const Unsubscribe later = tick.subscribeSecond([] {});
+  scheduler.advance(60'000);
+  EXPECT_EQ(scheduler.pendingTimers(), 0u);
+  EXPECT_EQ(calls, (std::vector<std::int64_t>{NOON_MS + 1000}));
+
+  tick.setPaused(false);  // at once, then on whole seconds
+  scheduler.advance(1000);
+  EXPECT_EQ(calls, (std::vector<std::int64_t>{NOON_MS + 1000, NOON_MS + 61'000,
+                                              NOON_MS + 62'000}));
+  tick.setPaused(false);  // no second start
+  EXPECT_EQ(scheduler.pendingTimers(), 1u);
+  later();
+  stop();
+
+  tick.setPaused(true);
+  tick.setPaused(false);  // nobody listens: nothing to call, no timer
+  EXPECT_EQ(scheduler.pendingTimers(), 0u);
+}
+
 }  // namespace
 }  // namespace velmora

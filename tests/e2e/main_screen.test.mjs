@@ -5,7 +5,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
-  servedPageInBrowser, openApp, mainDial, dialWrapper, dialTransform, secondHandAngle, centreOf, backgroundOf,
+  servedPageInBrowser, openApp, mainDial, dialWrapper, dialTransform, secondHandAngle, secondHandMovedFrom, centreOf, backgroundOf,
 } from "./support/app.js";
 
 const served = servedPageInBrowser();
@@ -49,6 +49,20 @@ test("the bottom strip slides the dock in, and it slides out after 5 s", async (
   await context.close();
 });
 
+// Stops the page's time until `runFor` or `resume`, so that a slow machine's round trips
+// between input events take no page time.
+async function pauseClock(page) {
+  await page.clock.pauseAt(await page.evaluate(() => Date.now() + 100));
+}
+
+// Two clicks with no page time between them: a double tap however slow the machine is.
+async function doubleClick(page, { x, y }) {
+  await pauseClock(page);
+  await page.mouse.click(x, y);
+  await page.mouse.click(x, y);
+  await page.clock.resume();
+}
+
 test("a press acts on release; a long press suppresses it unless the pointer moved away first", async () => {
   const { context, page } = await openApp(served, { clock: THURSDAY });
   const appearance = await centreOf(page.getByText("◐"));
@@ -64,6 +78,7 @@ test("a press acts on release; a long press suppresses it unless the pointer mov
   await page.clock.runFor(300);
   const readout = await centreOf(page.getByText("2026.03.05", { exact: true }));
   await page.mouse.move(readout.x, readout.y);
+  await pauseClock(page);
   await page.mouse.down();
   await page.clock.runFor(500);
   await page.mouse.up();
@@ -78,6 +93,7 @@ test("a press acts on release; a long press suppresses it unless the pointer mov
   await page.mouse.move(readout.x + 30, readout.y, { steps: 3 });
   await page.clock.runFor(500);
   await page.mouse.up();
+  await page.clock.resume();
   await page.getByText("Seasons", { exact: true }).waitFor();
   await context.close();
 });
@@ -126,13 +142,11 @@ async function offTheDisc(page) {
 }
 
 test("two touch pointers zoom the dial and a double tap resets it", async () => {
-  const { context, page } = await openApp(served, { hasTouch: true });
+  const { context, page } = await openApp(served, { hasTouch: true, clock: THURSDAY });
   await pinch(context, page, 50);  // 1.25: the window's corners lie off the disc
   await page.waitForTimeout(300);
   assert.equal(await dialTransform(page), "translate(0px, 0px) scale(1.25)");
-  const corner = await offTheDisc(page);
-  await page.mouse.click(corner.x, corner.y);
-  await page.mouse.click(corner.x, corner.y);
+  await doubleClick(page, await offTheDisc(page));
   await page.waitForFunction(() => document.querySelector("#root div[style*='touch-action: none']").style.transform === "translate(0px, 0px) scale(1)");
   await context.close();
 });
@@ -141,7 +155,7 @@ test("two touch pointers zoom the dial and a double tap resets it", async () => 
 // quick taps on the face open its sheet, which takes the second tap (no zoom reset), and a drag
 // after a tap on a month label starts from its own press point.
 test("quick taps on tappable parts of the dial and a later drag behave as on the rest of it", async () => {
-  const { context, page } = await openApp(served, { hasTouch: true });
+  const { context, page } = await openApp(served, { hasTouch: true, clock: THURSDAY });
   await pinch(context, page, 80);
   await page.waitForTimeout(300);
   const centre = await centreOf(dialWrapper(page));
@@ -200,10 +214,24 @@ test("storage that refuses writes keeps the page running on the choices made", a
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => getComputedStyle(document.querySelector("#root > div > div")).backgroundColor === "rgb(30, 13, 18)");
   const angle = await secondHandAngle(page);
-  await page.waitForFunction(async (shown) => {
-    const hands = [...document.querySelector("#root svg").children].filter((node) => node.tagName === "line" && /^rotate\(/.test(node.getAttribute("transform") || ""));
-    return hands[hands.length - 1].getAttribute("transform") !== shown;
-  }, angle, { timeout: 3000 });
+  await secondHandMovedFrom(page, angle, 3000);
   assert.deepEqual(errors, []);
+  await context.close();
+});
+
+// Reports the page as hidden (a minimised window) or shown again.
+const setHidden = (page, hidden) => page.evaluate((state) => {
+  Object.defineProperty(document, "visibilityState", { configurable: true, get: () => state });
+  document.dispatchEvent(new Event("visibilitychange"));
+}, hidden ? "hidden" : "visible");
+
+test("a hidden page draws nothing each second and shows the present time as soon as it is shown", async () => {
+  const { context, page } = await openApp(served, { clock: THURSDAY });
+  await setHidden(page, true);
+  const angle = await secondHandAngle(page);
+  await page.clock.runFor(5000);
+  assert.equal(await secondHandAngle(page), angle);
+  await setHidden(page, false);
+  await secondHandMovedFrom(page, angle, 500);
   await context.close();
 });

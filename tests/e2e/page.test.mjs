@@ -2,7 +2,7 @@
 // running its live dial, and local storage.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { servedPageInBrowser, mainDial, secondHandAngle, backgroundOf } from "./support/app.js";
+import { servedPageInBrowser, mainDial, secondHandAngle, secondHandMovedFrom, backgroundOf } from "./support/app.js";
 
 const served = servedPageInBrowser();
 
@@ -73,10 +73,7 @@ test("the page draws a live dial whose second hand moves every second", async ()
   await mainDial(page).waitFor();
   const first = await secondHandAngle(page);
   assert.match(first, /^rotate\(/);
-  await page.waitForFunction((shown) => {
-    const hands = [...document.querySelector("#root svg").children].filter((node) => node.tagName === "line" && /^rotate\(/.test(node.getAttribute("transform") || ""));
-    return hands[hands.length - 1].getAttribute("transform") !== shown;
-  }, first, { timeout: 3000 });
+  await secondHandMovedFrom(page, first, 3000);
   // The dial stands on the default theme's background (volcanic: #16110f).
   assert.equal(await backgroundOf(mainDial(page)), "rgb(22, 17, 15)");
   await page.close();

@@ -27,14 +27,27 @@ async function longPressReadout(page) {
   await exactly(page, "3/2026").waitFor();
 }
 
-test("each ring's tap explains it, and the verse is shared to the clipboard", async () => {
-  const { context, page, errors } = await openApp(served, {
-    clock: THURSDAY, permissions: ["clipboard-read", "clipboard-write"],
-  });
-  await dialText(page, "MAR").click();
-  await page.getByText("now at day 5 — about 16%").waitFor();
+// Closes the sheet in front with Escape and lets it fade out.
+async function escape(page) {
   await page.keyboard.press("Escape");
   await page.clock.runFor(400);
+}
+
+test("each ring's tap explains it, and the verse is shared to the clipboard", async () => {
+  const { context, page, errors } = await openApp(served, {
+    clock: THURSDAY,
+    permissions: ["clipboard-read", "clipboard-write"],
+    initScript: () => localStorage.setItem("layers", JSON.stringify({ season: true, week: true })),
+  });
+  await dialText(page, "SPR").click();
+  await page.getByText("Now highlighted: Spring").waitFor();
+  await escape(page);
+  await dialText(page, "THU").click();
+  await exactly(page, "WEEKDAYS").waitFor();
+  await escape(page);
+  await dialText(page, "MAR").click();
+  await page.getByText("now at day 5 — about 16%").waitFor();
+  await escape(page);
   await dialText(page, "31").click();
   await exactly(page, "DAYS OF MONTH").waitFor();
   await exactly(page, "Palm Sunday 3/29").waitFor();
@@ -86,7 +99,9 @@ test("a reminder is added with the notifications notice, edited, kept across a r
   await page.locator("textarea").fill("שלום");
   await exactly(page, "Never").click();
   await exactly(page, "Save").click();
+  await exactly(page, "Notifications off").waitFor();
   await page.keyboard.press("Escape");  // the notice first
+  await exactly(page, "Notifications off").waitFor({ state: "detached" });
   await exactly(page, "שלום").waitFor();
   await page.keyboard.press("Escape");
 

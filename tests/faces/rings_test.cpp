@@ -8,6 +8,7 @@
 #include "app/faces/geometry.h"
 #include "app/core/number_format.h"
 #include "app/faces/pointer_angles.h"
+#include "app/faces/ring_drawing.h"
 #include "dial_inspection.h"
 
 namespace velmora {
@@ -275,6 +276,22 @@ TEST_F(DialRings, ThinRingsShrinkTheirType) {
   EXPECT_NEAR(textsOf(*withText(withPick(list, PickType::month), "MAR"))[0]->fontSize, 9.84, 1e-9);
   EXPECT_NEAR(textsOf(*withText(withPick(list, PickType::date), "3"))[0]->fontSize, 15, 1e-9);
   EXPECT_NEAR(textsOf(*withText(withPick(list, PickType::week), "MON"))[0]->fontSize, 11.36, 1e-9);
+}
+
+}  // namespace
+}  // namespace velmora
+
+namespace velmora {
+namespace {
+
+// Labels turn with the ring, and those of the lower half the other way round, so that
+// none reads upside down.
+TEST(RingLabelTurnTest, FollowsTheRingAndStaysUpright) {
+  const std::pair<double, double> cases[] = {
+      {0, 0},     {30, 30},    {90, 90},   {120, -60}, {180, 0},
+      {240, 60},  {270, -90},  {330, -30}, {360, 0},   {405, 45},
+  };
+  for (const auto& [degrees, turn] : cases) EXPECT_DOUBLE_EQ(ringLabelTurn(degrees), turn) << degrees;
 }
 
 }  // namespace

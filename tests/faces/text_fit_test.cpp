@@ -100,16 +100,20 @@ TEST(TextFit, MalformedUtf8IsWalkedSafely) {
 TEST(HighlightPillTest, SizesFollowTheDigitsAndLetters) {
   struct Case {
     const char* text;
-    double fontSize, width, height;
+    double fontSize, width, height, letterSpacing = 0;
   };
   const Case cases[] = {
       {"12", 15, 24, 21.3},
       {"JAN", 14, 37.24, 19.88},
       {"7", 15, 15.75, 21.3},
       {"", 10, 5, 14.2},
+      // M and W take a whole em; letter spacing widens the pill once per letter.
+      {"MAY", 14, 41.16, 19.88},
+      {"WED", 14, 44.16, 19.88, 1},
+      {"SUN", 14, 40.24, 19.88, 1},
   };
   for (const Case& c : cases) {
-    const Element pill = HighlightPill(100, 200, c.text, c.fontSize, "#c9a24a");
+    const Element pill = HighlightPill(100, 200, c.text, c.fontSize, "#c9a24a", c.letterSpacing);
     const Rect& rect = std::get<Rect>(pill.shape);
     EXPECT_NEAR(rect.width, c.width, 1e-9) << c.text;
     EXPECT_NEAR(rect.height, c.height, 1e-9) << c.text;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "assets/page_origin.h"
 #include "opener/bridge_command.h"
 #include "opener/navigation_policy.h"
 #include "opener/url_allow_list.h"
@@ -22,6 +23,22 @@ TEST(UrlAllowList, AllowsOnlyTheFourPatterns) {
       "https:example.org", "http:/example.org", "", "smb://server/share", "about:blank",
   };
   for (const char* url : refused) EXPECT_FALSE(isAllowedUrl(url)) << url;
+}
+
+// A handler would receive such an address cut short at the NUL or split at the newline or
+// space, so the address it opens is not the one that was checked.
+TEST(UrlAllowList, RefusesSpacesAndControlCharacters) {
+  using namespace std::string_view_literals;
+  const std::string_view refused[] = {
+      "https://example.org/a\nb"sv, "https://example.org/\r\n--flag"sv,
+      "https://example.org\0.evil.org"sv, "https://example.org/a b"sv,
+      "https://example.org/\tx"sv, "mailto:a@example.org\x7F"sv,
+      "tel:123\xC2\x85"sv,                      // U+0085, next line (C1)
+      "https://example.org/\xC2\x9B" "31m"sv,  // U+009B, control sequence introducer
+  };
+  for (std::string_view url : refused) EXPECT_FALSE(isAllowedUrl(url)) << url;
+  // Other characters beyond ASCII are ordinary text.
+  EXPECT_TRUE(isAllowedUrl("https://example.org/caf\xC3\xA9\xC2\xA0"));
 }
 
 class BridgeCommandTest : public ::testing::Test {
@@ -53,6 +70,8 @@ TEST_F(BridgeCommandTest, RefusesEverythingElse) {
       R"({"cmd":"plugin:opener|open_url","args":{"url":"file:///etc/passwd"}})",
       R"j({"cmd":"plugin:opener|open_url","args":{"url":"javascript:alert(1)"}})j",
       R"({"cmd":"plugin:opener|open_url","args":{"url":" https://example.org"}})",
+      R"({"cmd":"plugin:opener|open_url","args":{"url":"https://example.org/\u0000x"}})",
+      R"({"cmd":"plugin:opener|open_url","args":{"url":"https://example.org/\nx"}})",
       R"({"cmd":"plugin:opener|open_url","args":{"url":42}})",
       R"({"cmd":"plugin:opener|open_url","args":{}})",
       R"({"cmd":"plugin:opener|open_url","args":"https://example.org"})",
@@ -73,29 +92,56 @@ TEST_F(BridgeCommandTest, RefusesEverythingElse) {
   EXPECT_TRUE(opened.empty());
 }
 
-TEST(NavigationPolicy, TheMainFrameNeverLeavesThePage) {
+// The window never leaves the page, and only what the user started reaches the desktop:
+// an iframe's own load, a redirect or a script's navigation is never a click.
+TEST(NavigationPolicy, OnlyTheUsersNavigationsLeaveThePage) {
   const std::string_view origin = "velmora://app";
+  constexpr auto FRAME = NavigationKind::Frame;
+  constexpr auto NEW_WINDOW = NavigationKind::NewWindow;
+  constexpr auto USER = NavigationStarter::User;
+  constexpr auto PAGE = NavigationStarter::Page;
   struct Case {
     const char* url;
     NavigationKind kind;
+    NavigationStarter startedBy;
     NavigationDecision decision;
   };
   const Case cases[] = {
-      {"velmora://app/index.html", NavigationKind::MainFrame, NavigationDecision::Follow},
-      {"velmora://app", NavigationKind::MainFrame, NavigationDecision::Follow},
-      {"velmora://apple/index.html", NavigationKind::MainFrame, NavigationDecision::Ignore},
-      {"tel:+15551234567", NavigationKind::MainFrame, NavigationDecision::OpenWithDefault},
-      {"https://example.org", NavigationKind::MainFrame, NavigationDecision::OpenWithDefault},
-      {"https://example.org", NavigationKind::NewWindow, NavigationDecision::OpenWithDefault},
-      {"velmora://app/index.html", NavigationKind::NewWindow, NavigationDecision::Ignore},
-      {"file:///home/user/picture.png", NavigationKind::MainFrame, NavigationDecision::Ignore},
-      {"javascript:alert(1)", NavigationKind::NewWindow, NavigationDecision::Ignore},
-      {"about:blank", NavigationKind::NewWindow, NavigationDecision::Ignore},
-      {"blob:velmora://app/6f1c", NavigationKind::MainFrame, NavigationDecision::Download},
+      {"velmora://app/index.html", FRAME, PAGE, NavigationDecision::Follow},
+      {"velmora://app", FRAME, PAGE, NavigationDecision::Follow},
+      {"velmora://app?lang=de", FRAME, USER, NavigationDecision::Follow},
+      {"tel:+15551234567", FRAME, USER, NavigationDecision::OpenWithDefault},
+      {"https://example.org", FRAME, USER, NavigationDecision::OpenWithDefault},
+      {"https://example.org", NEW_WINDOW, USER, NavigationDecision::OpenWithDefault},
+      {"blob:velmora://app/6f1c", FRAME, PAGE, NavigationDecision::Download},
+      // Not started by the user: an iframe with an https address, a script's redirect.
+      {"https://example.org", FRAME, PAGE, NavigationDecision::Ignore},
+      {"https://example.org", NEW_WINDOW, PAGE, NavigationDecision::Ignore},
+      {"mailto:a@example.org", FRAME, PAGE, NavigationDecision::Ignore},
+      // Never handed on, whoever started them.
+      {"velmora://apple/index.html", FRAME, USER, NavigationDecision::Ignore},
+      {"velmora://other/index.html", FRAME, USER, NavigationDecision::Ignore},
+      {"velmora://app/index.html", NEW_WINDOW, USER, NavigationDecision::Ignore},
+      {"https://example.org/a\nb", FRAME, USER, NavigationDecision::Ignore},
+      {"file:///home/user/picture.png", FRAME, USER, NavigationDecision::Ignore},
+      {"javascript:alert(1)", NEW_WINDOW, USER, NavigationDecision::Ignore},
+      {"about:blank", NEW_WINDOW, USER, NavigationDecision::Ignore},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(decideNavigation(c.url, origin, c.kind), c.decision) << c.url;
+    const Navigation navigation{.url = c.url, .kind = c.kind, .startedBy = c.startedBy};
+    EXPECT_EQ(decideNavigation(navigation, origin), c.decision) << c.url;
   }
+}
+
+TEST(PageOrigin, OnlyThePagesOwnHostBelongsToIt) {
+  const char* own[] = {"velmora://app", "velmora://app/", "velmora://app/assets/x.js",
+                       "velmora://app?x", "velmora://app#top"};
+  for (const char* url : own) EXPECT_TRUE(isOnPageOrigin(url, "velmora://app")) << url;
+  const char* other[] = {"velmora://apple/", "velmora://other/index.html", "velmora://app:8080/",
+                         "velmora://app.evil.org/", "velmora://app@evil.org/", "velmora://",
+                         "velmora:app", "http://app/", ""};
+  for (const char* url : other) EXPECT_FALSE(isOnPageOrigin(url, "velmora://app")) << url;
+  EXPECT_FALSE(isOnPageOrigin("velmora://app/", ""));
 }
 
 }  // namespace

@@ -5,12 +5,21 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
-import { startXServer, makeHome, launch, probe, closeWindow, waitFor, testTool, pressingScript, clickWindow } from "./support.mjs";
+import { startXServer, makeHome, launch, probe, clickAt, closeWindow, waitFor, testTool, PAGE_HELPERS } from "./support.mjs";
 
 let xserver;
 before(async () => { xserver = await startXServer(); });
 after(() => xserver?.stop());
 
+// A probe script: the page's helpers, then `steps` once the page has loaded.
+const onLoad = (steps) => `
+  addEventListener("load", async () => {
+    ${PAGE_HELPERS}
+    ${steps}
+  });
+`;
+
+// Runs velmora-probe with `script` until `until` answers, then closes it.
 async function runProbe(env, script, until, what) {
   const { exited } = launch(testTool("velmora-probe"), { ...env, VELMORA_PROBE_SCRIPT: script });
   const window = await probe(env, "find", "Velmora", "20");
@@ -23,7 +32,9 @@ async function runProbe(env, script, until, what) {
 test("Share leaves a 1000 × 1000 PNG named by the time in the download folder", async () => {
   const { home, env } = await makeHome(xserver.display);
   const folder = path.join(home, "Downloads");
-  const saved = await runProbe(env, pressingScript(["⚙", "Export wallpaper / Share", "Share"]), async () => {
+  const saved = await runProbe(env, onLoad(`
+    for (const text of ["⚙", "Export wallpaper / Share", "Share"]) await pressText(text);
+  `), async () => {
     const names = (await readdir(folder).catch(() => [])).filter((name) => !name.endsWith(".wkdownload"));
     return names.length ? names : null;
   }, "the picture to be saved");
@@ -39,35 +50,35 @@ test("Share leaves a 1000 × 1000 PNG named by the time in the download folder",
 
 test("a language chosen in one run is the language of the next", async () => {
   const { env, openedAddresses } = await makeHome(xserver.display);
-  const chosen = "https://probe.invalid/chosen/";
-  await runProbe(env, pressingScript(["⚙", "System", "Deutsch"],
-    `window.velmoraHost.invoke("plugin:opener|open_url", { url: "${chosen}" + localStorage.getItem("appLang") });`),
-  async () => (await openedAddresses()).includes(chosen + "de"), "German to be chosen");
+  await runProbe(env, onLoad(`
+    for (const text of ["⚙", "System", "Deutsch"]) await pressText(text);
+    report("chosen/" + localStorage.getItem("appLang"));
+  `), async () => (await openedAddresses()).includes("https://probe.invalid/chosen/de"), "German to be chosen");
 
-  const title = "https://probe.invalid/title/";
-  await runProbe(env, pressingScript(["⚙"],
-    `const header = [...document.querySelectorAll("#root span")].find((span) => span.textContent === "Einstellungen");
-     window.velmoraHost.invoke("plugin:opener|open_url", { url: "${title}" + (header ? "de" : "other") });`),
-  async () => (await openedAddresses()).some((address) => address.startsWith(title)), "the second run's title");
-  assert.ok((await openedAddresses()).includes(title + "de"));
+  await runProbe(env, onLoad(`
+    await pressText("⚙");
+    await found("Einstellungen");
+    report("retitled");
+  `), async () => (await openedAddresses()).includes("https://probe.invalid/retitled"), "the second run in German");
 });
 
 test("the privacy row hands the privacy page to the desktop's default handler", async () => {
   const { env, openedAddresses } = await makeHome(xserver.display);
   // The page reports where the row is; the click itself is the user's, through the X
   // server, since a page opens another window only on the user's gesture.
-  const at = "https://probe.invalid/at/";
   const { exited } = launch(testTool("velmora-probe"), {
     ...env,
-    VELMORA_PROBE_SCRIPT: pressingScript(["⚙"], `
-      const row = [...document.querySelectorAll("#root span")].find((span) => span.textContent === "Privacy Policy");
-      const box = row.getBoundingClientRect();
-      window.velmoraHost.invoke("plugin:opener|open_url", { url: "${at}" + Math.round(box.x + box.width / 2) + "/" + Math.round(box.y + box.height / 2) });`),
+    VELMORA_PROBE_SCRIPT: onLoad(`
+      await pressText("⚙");
+      const box = (await found("Privacy Policy")).getBoundingClientRect();
+      report("at/" + Math.round(box.x + box.width / 2) + "/" + Math.round(box.y + box.height / 2));
+    `),
   });
   const window = await probe(env, "find", "Velmora", "20");
+  const at = "https://probe.invalid/at/";
   const reported = await waitFor(async () => (await openedAddresses()).find((address) => address.startsWith(at)), 20000, "the row's place");
   const [x, y] = reported.slice(at.length).split("/");
-  await clickWindow(env, window.id, x, y);
+  await clickAt(env, window.id, x, y);
   await waitFor(async () => (await openedAddresses()).includes("https://tamrelin.com/velmora/privacy/"), 20000, "the privacy page to be opened");
   await closeWindow(env, window.id);
   assert.equal((await exited).code, 0);

@@ -1,8 +1,10 @@
 // A private X server and a private home for each window test: the tests never touch the
 // user's folders, and the desktop's default handler is a stand-in that records addresses.
+// The homes are removed when the test file ends.
 import { spawn } from "node:child_process";
 import { once } from "node:events";
-import { mkdtemp, mkdir, writeFile, readFile, chmod } from "node:fs/promises";
+import { after } from "node:test";
+import { mkdtemp, mkdir, writeFile, readFile, chmod, rm } from "node:fs/promises";
 import { execFile } from "node:child_process";
 import { promisify } from "node:util";
 import os from "node:os";
@@ -19,16 +21,27 @@ export const SCREEN = { width: 1600, height: 1200 };
 export async function startXServer() {
   const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", `${SCREEN.width}x${SCREEN.height}x24`, "-nolisten", "tcp"],
     { stdio: ["ignore", "ignore", "ignore", "pipe"] });
-  const [chunk] = await once(server.stdio[3], "data");
-  return { display: ":" + String(chunk).trim(), stop: () => server.kill() };
+  // Xvfb writes the display's number and a newline once it accepts connections.
+  let written = "";
+  for await (const chunk of server.stdio[3]) {
+    written += chunk;
+    if (written.includes("\n")) break;
+  }
+  return { display: ":" + written.trim(), stop: () => server.kill() };
 }
 
 const OPENER_SCHEMES = ["http", "https", "mailto", "tel"];
 
+const homes = [];
+after(() => Promise.all(homes.map((home) => rm(home, { recursive: true, force: true }))));
+
 // A fresh HOME with XDG folders, a stand-in default handler for the four allowed
-// schemes, and the file where it records what it was asked to open.
+// schemes, and the file where it records what it was asked to open. The session bus is
+// the home's own (`startSessionBus` starts it): without one each start of the program runs
+// on its own, so tests never find one another's window.
 export async function makeHome(display) {
   const home = await mkdtemp(path.join(os.tmpdir(), "velmora-home-"));
+  homes.push(home);
   const dirs = Object.fromEntries(["data", "config", "cache", "runtime", "share"].map((name) => [name, path.join(home, name)]));
   for (const dir of Object.values(dirs)) await mkdir(dir, { recursive: true, mode: 0o700 });
   await mkdir(path.join(dirs.data, "applications"), { recursive: true });
@@ -45,8 +58,33 @@ export async function makeHome(display) {
     PATH: process.env.PATH, DISPLAY: display, HOME: home, NO_AT_BRIDGE: "1",
     XDG_DATA_HOME: dirs.data, XDG_CONFIG_HOME: dirs.config, XDG_CACHE_HOME: dirs.cache,
     XDG_RUNTIME_DIR: dirs.runtime, XDG_DATA_DIRS: dirs.share, XDG_CONFIG_DIRS: dirs.config,
+    DBUS_SESSION_BUS_ADDRESS: "unix:path=" + path.join(home, "bus"),
   };
   return { home, env, dataHome: dirs.data, openedAddresses: async () => (await readFile(opened, "utf8").catch(() => "")).split("\n").filter(Boolean) };
+}
+
+// Starts a session bus at the home's bus address; resolves to a function that stops it.
+export async function startSessionBus(env) {
+  const bus = spawn("dbus-daemon", ["--session", "--nofork", "--print-address=1", "--address=" + env.DBUS_SESSION_BUS_ADDRESS],
+    { env, stdio: ["ignore", "pipe", "ignore"] });
+  await once(bus.stdout, "data");
+  return () => bus.kill();
+}
+
+// The process ids of the program's web processes: its descendants (WebKit may start them
+// inside a sandbox) whose name is WebKit's web process ("WebKitWebProces", cut at 15).
+export async function webProcessesOf(pid) {
+  const { stdout } = await run("ps", ["-e", "-o", "pid=,ppid=,comm="]);
+  const processes = stdout.split("\n").map((line) => line.trim().split(/\s+/)).filter((fields) => fields.length === 3)
+    .map(([child, parent, name]) => ({ pid: Number(child), parent: Number(parent), name }));
+  const family = new Set([pid]);
+  for (let grew = true; grew;) {
+    grew = false;
+    for (const entry of processes) {
+      if (family.has(entry.parent) && !family.has(entry.pid)) { family.add(entry.pid); grew = true; }
+    }
+  }
+  return processes.filter((entry) => family.has(entry.pid) && entry.name === "WebKitWebProces").map((entry) => entry.pid);
 }
 
 export function launch(executable, env) {
@@ -62,13 +100,22 @@ export async function probe(env, ...args) {
   return JSON.parse(stdout);
 }
 
+// Clicks at x, y inside the window with the primary button, as the user's pointer does.
+export async function clickAt(env, id, x, y) {
+  await run(testTool("xwindow-probe"), ["click", String(id), String(x), String(y)], { env });
+}
+
 export async function closeWindow(env, id) {
   await run(testTool("xwindow-probe"), ["close", String(id)], { env });
 }
 
-// A click of the first mouse button at x, y of the window, as the user's own input.
-export async function clickWindow(env, id, x, y) {
-  await run(testTool("xwindow-probe"), ["click", String(id), String(x), String(y)], { env });
+// Waits until the window shows the dial: the page's own background `corner` colour
+// around a dial of many shades in the middle (an empty page has one).
+export function waitForDial(env, id, corner = "#16110f") {
+  return waitFor(async () => {
+    const seen = await probe(env, "pixels", String(id));
+    return seen.corner === corner && seen.centreColours > 100;
+  }, 20000, "the dial in " + corner + " to be drawn");
 }
 
 export async function waitFor(check, timeoutMs, what) {
@@ -81,23 +128,34 @@ export async function waitFor(check, timeoutMs, what) {
   }
 }
 
-// A page script for velmora-probe that presses the controls showing these texts in turn,
-// the way a pointer does, then runs `then` (a function body).
-export const pressingScript = (texts, then = "") => `
-  addEventListener("load", async () => {
-    const press = (node) => {
-      for (const type of ["pointerdown", "pointerup"]) {
-        node.dispatchEvent(new PointerEvent(type, { bubbles: true, pointerId: 1, isPrimary: true, button: 0, pointerType: "mouse" }));
-      }
-    };
-    const pressText = (text) => new Promise((resolve) => {
-      const attempt = () => {
-        const node = [...document.querySelectorAll("#root span")].find((span) => span.textContent === text);
-        if (node) { press(node); setTimeout(resolve, 100); } else setTimeout(attempt, 100);
-      };
-      attempt();
-    });
-    for (const text of ${JSON.stringify(texts)}) await pressText(text);
-    ${then}
-  });
+// What the probe scripts share: presses the way a pointer does, the text a user sees
+// (in the topmost sheet when one is open), and reports through the page's one command.
+export const PAGE_HELPERS = `
+  const pointer = (node, type) => node.dispatchEvent(new PointerEvent(type, { bubbles: true, pointerId: 1, isPrimary: true, button: 0, pointerType: "mouse" }));
+  const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+  const found = async (text) => {
+    for (;;) {
+      const sheets = document.querySelectorAll("[aria-modal=true]");
+      const scope = sheets.length ? sheets[sheets.length - 1] : document.querySelector("#root");
+      const node = [...scope.querySelectorAll("span")].find((span) => span.textContent === text);
+      if (node) return node;
+      await sleep(100);
+    }
+  };
+  const pressText = async (text) => {
+    const node = await found(text);
+    pointer(node, "pointerdown");
+    pointer(node, "pointerup");
+    await sleep(150);
+  };
+  const openCalendar = async () => {
+    const now = new Date();
+    const pad = (value) => String(value).padStart(2, "0");
+    const readout = await found(now.getFullYear() + "." + pad(now.getMonth() + 1) + "." + pad(now.getDate()));
+    pointer(readout, "pointerdown");
+    await sleep(800);
+    pointer(readout, "pointerup");
+    await sleep(400);
+  };
+  const report = (what) => window.velmoraHost.invoke("plugin:opener|open_url", { url: "https://probe.invalid/" + what });
 `;

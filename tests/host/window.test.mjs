@@ -3,7 +3,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
 import path from "node:path";
-import { startXServer, makeHome, launch, probe, closeWindow, waitFor, program, testTool, SCREEN, pressingScript } from "./support.mjs";
+import { startXServer, makeHome, launch, probe, closeWindow, waitFor, waitForDial, program, testTool, SCREEN, PAGE_HELPERS } from "./support.mjs";
 
 let xserver;
 before(async () => { xserver = await startXServer(); });
@@ -20,12 +20,7 @@ test("the window opens centred at 760 × 900, draws the page and closes with sta
   assert.equal(window.x, (SCREEN.width - 760) / 2);
   assert.equal(window.y, (SCREEN.height - 900) / 2);
 
-  // The page's own background around the dial, and the dial's many shades in the middle
-  // (an empty page has one).
-  await waitFor(async () => {
-    const seen = await probe(env, "pixels", String(window.id));
-    return seen.corner === "#16110f" && seen.centreColours > 100;
-  }, 20000, "the dial to be drawn");
+  await waitForDial(env, window.id);
 
   await closeWindow(env, window.id);
   const { code } = await exited;
@@ -44,10 +39,14 @@ test("local storage written in one run is found by the next", async () => {
   assert.ok(existsSync(path.join(dataHome, "com.tamrelin.halvenor.desktop")));
 });
 
-// Presses the appearance button, the group and the card of a theme the way a pointer does,
-// then reports the saved theme through the page's one command.
-const CHOOSE_RUBY = pressingScript(["◐", "Gemstones", "Ruby"],
-  `window.velmoraHost.invoke("plugin:opener|open_url", { url: "https://probe.invalid/theme/" + localStorage.getItem("theme") });`);
+// Chooses the ruby theme in the appearance sheet, then reports the saved theme.
+const CHOOSE_RUBY = `
+  addEventListener("load", async () => {
+    ${PAGE_HELPERS}
+    for (const text of ["◐", "Gemstones", "Ruby"]) await pressText(text);
+    report("theme/" + localStorage.getItem("theme"));
+  });
+`;
 
 test("a theme chosen in one run is restored in the next", async () => {
   const { env, openedAddresses } = await makeHome(xserver.display);
@@ -60,12 +59,47 @@ test("a theme chosen in one run is restored in the next", async () => {
   }
   const { exited } = launch(program, env);
   const window = await probe(env, "find", "Velmora", "20");
-  await waitFor(async () => {
-    const seen = await probe(env, "pixels", String(window.id));
-    return seen.corner === "#1e0d12" && seen.centreColours > 100;
-  }, 20000, "the ruby theme to be drawn");
+  await waitForDial(env, window.id, "#1e0d12");  // the ruby theme
   await closeWindow(env, window.id);
   assert.equal((await exited).code, 0);
+});
+
+// Adds a reminder on the 12th of this month in the calendar, then reports how many are saved.
+const ADD_REMINDER = `
+  addEventListener("load", async () => {
+    ${PAGE_HELPERS}
+    await openCalendar();
+    await pressText("12");
+    await pressText("＋ Add reminder");
+    const title = document.querySelector("[aria-modal=true] textarea");
+    title.value = "Vigil at dawn";
+    title.dispatchEvent(new Event("input", { bubbles: true }));
+    await pressText("Save");
+    await pressText("OK");  // notifications are off on the desktop
+    report("reminders/" + JSON.parse(localStorage.getItem("reminders")).length);
+  });
+`;
+// Opens the 12th in the calendar and reports once the reminder is listed there.
+const FIND_REMINDER = `
+  addEventListener("load", async () => {
+    ${PAGE_HELPERS}
+    await openCalendar();
+    await pressText("12");
+    await found("Vigil at dawn");
+    report("listed");
+  });
+`;
+
+test("a reminder added in one run is listed in the next", async () => {
+  const { env, openedAddresses } = await makeHome(xserver.display);
+  for (const [script, expected] of [[ADD_REMINDER, "https://probe.invalid/reminders/1"],
+    [FIND_REMINDER, "https://probe.invalid/listed"]]) {
+    const { exited } = launch(testTool("velmora-probe"), { ...env, VELMORA_PROBE_SCRIPT: script });
+    const window = await probe(env, "find", "Velmora", "20");
+    await waitFor(async () => (await openedAddresses()).includes(expected), 20000, expected);
+    await closeWindow(env, window.id);
+    assert.equal((await exited).code, 0);
+  }
 });
 
 test("without a display the program says so and fails", async () => {

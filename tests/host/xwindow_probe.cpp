@@ -4,9 +4,14 @@
 //                                        prints its geometry and size hints as JSON
 //   xwindow-probe pixels ID              prints colour statistics of the window's content
 //                                        and the colour of its top-left corner
+//   xwindow-probe count TITLE            prints how many shown windows are titled TITLE
+//   xwindow-probe click ID X Y           clicks the primary button at X, Y inside the window,
+//                                        as the user's pointer does (XTest)
 //   xwindow-probe close ID               asks the window to close (WM_DELETE_WINDOW)
-//   xwindow-probe click ID X Y           presses and releases the first mouse button at
-//                                        X, Y of the window, as the user's own input
+//
+// Windows come and go while the tree is walked (GTK and WebKit make short-lived ones): an
+// X error about a window that has gone is counted, not fatal, and a walk that met one is
+// taken again.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -19,45 +24,59 @@
 #include <map>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
-Window findByTitle(Display* display, Window parent, const char* title) {
+int xErrors = 0;
+
+int countXError(Display*, XErrorEvent*) {
+  ++xErrors;
+  return 0;
+}
+
+// Appends the shown windows titled `title` under `parent` to `found`.
+void collectByTitle(Display* display, Window parent, const char* title, std::vector<Window>& found) {
   Window root, parentOut, *children = nullptr;
   unsigned count = 0;
-  if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return 0;
-  Window found = 0;
-  for (unsigned i = 0; i < count && !found; ++i) {
+  if (!XQueryTree(display, parent, &root, &parentOut, &children, &count)) return;
+  for (unsigned i = 0; i < count; ++i) {
     char* name = nullptr;
     XWindowAttributes attributes;
     if (XFetchName(display, children[i], &name) && name && std::strcmp(name, title) == 0 &&
         XGetWindowAttributes(display, children[i], &attributes) &&
         attributes.map_state == IsViewable && attributes.width > 10) {
-      found = children[i];
+      found.push_back(children[i]);
     }
     if (name) XFree(name);
-    if (!found) found = findByTitle(display, children[i], title);
+    collectByTitle(display, children[i], title, found);
   }
   if (children) XFree(children);
+}
+
+// The shown windows titled `title`, from a walk of the whole tree that met no X error
+// (or the last of a bounded number of walks, when windows never stop changing).
+std::vector<Window> windowsTitled(Display* display, const char* title) {
+  constexpr int MAX_WALKS = 50;
+  std::vector<Window> found;
+  for (int walk = 0; walk < MAX_WALKS; ++walk) {
+    found.clear();
+    xErrors = 0;
+    collectByTitle(display, DefaultRootWindow(display), title, found);
+    XSync(display, False);
+    if (xErrors == 0) break;
+  }
   return found;
 }
 
-// Windows come and go while the program starts: one that vanishes during the search is
-// no error, it is just not the window searched for.
-int ignoreVanishedWindow(Display*, XErrorEvent* error) {
-  if (error->error_code == BadWindow) return 0;
-  std::fprintf(stderr, "X error %d\n", error->error_code);
-  std::exit(1);
-}
-
 int find(Display* display, const char* title, double seconds) {
-  XSetErrorHandler(ignoreVanishedWindow);
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  Window window = 0;
-  while (!(window = findByTitle(display, DefaultRootWindow(display), title))) {
+  std::vector<Window> found;
+  while ((found = windowsTitled(display, title)).empty()) {
     if (std::chrono::steady_clock::now() > deadline) return 1;
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  const Window window = found.front();
   XWindowAttributes attributes;
   XGetWindowAttributes(display, window, &attributes);
   int x = 0, y = 0;
@@ -109,6 +128,25 @@ int pixels(Display* display, Window window) {
   return 0;
 }
 
+int count(Display* display, const char* title) {
+  std::printf("{\"count\":%zu}\n", windowsTitled(display, title).size());
+  return 0;
+}
+
+int click(Display* display, Window window, int x, int y) {
+  int rootX = 0, rootY = 0;
+  Window child;
+  if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY,
+                             &child)) {
+    return 1;
+  }
+  XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
+  XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+  XTestFakeButtonEvent(display, Button1, False, 50);  // released 50 ms later, as a hand does
+  XSync(display, False);
+  return 0;
+}
+
 int close(Display* display, Window window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -122,39 +160,26 @@ int close(Display* display, Window window) {
   return 0;
 }
 
-// Through the XTEST extension, so the program receives it as real input (a web page
-// treats it as the user's gesture).
-int click(Display* display, Window window, int x, int y) {
-  int rootX = 0, rootY = 0;
-  Window child;
-  if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY,
-                             &child)) {
-    return 1;
-  }
-  XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
-  XTestFakeButtonEvent(display, Button1, True, CurrentTime);
-  XTestFakeButtonEvent(display, Button1, False, 50);
-  XSync(display, False);
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   Display* display = XOpenDisplay(nullptr);
   if (!display || argc < 3) {
     std::fprintf(stderr,
-                 "usage: xwindow-probe find TITLE [SECONDS] | pixels ID | close ID | click ID X Y\n");
+                 "usage: xwindow-probe find TITLE [SECONDS] | count TITLE | pixels ID | "
+                 "click ID X Y | close ID\n");
     return 2;
   }
+  XSetErrorHandler(countXError);
   const std::string command = argv[1];
   int status = 2;
   if (command == "find") status = find(display, argv[2], argc > 3 ? std::atof(argv[3]) : 10);
+  if (command == "count") status = count(display, argv[2]);
   if (command == "pixels") status = pixels(display, std::strtoul(argv[2], nullptr, 10));
-  if (command == "close") status = close(display, std::strtoul(argv[2], nullptr, 10));
   if (command == "click" && argc > 4) {
     status = click(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
   }
+  if (command == "close") status = close(display, std::strtoul(argv[2], nullptr, 10));
   XCloseDisplay(display);
   return status;
 }

@@ -184,6 +184,60 @@ TEST_F(Catalogue, VersesAndWeekdaysHaveTheirShape) {
   }
 }
 
+// "Ps 119:105", "5.Mose 33,25", "詩篇 119:105" → the book ("Ps", "5.Mose", "詩篇") and the
+// chapter and verse with a colon ("119:105").
+struct Reference {
+  std::string book, place;
+};
+
+Reference splitReference(const std::string& ref) {
+  const std::size_t space = ref.rfind(' ');
+  Reference parts{space == std::string::npos ? "" : ref.substr(0, space),
+                  space == std::string::npos ? ref : ref.substr(space + 1)};
+  std::replace(parts.place.begin(), parts.place.end(), ',', ':');
+  return parts;
+}
+
+// Every table cites the same chapter and verse as English at every index, and names the
+// books one to one: an English book has one name per table and no two share it. German and
+// French count the psalms' titles as verses where English does not.
+TEST_F(Catalogue, VerseReferencesAgreeAcrossTables) {
+  const nlohmann::json englishVerses = parsedTable("en")["verses"];
+  const std::map<std::size_t, std::string> OWN_PSALM_NUMBERING = {{13, "30:6"}, {25, "46:2"}};
+  for (const std::string& code : ALL_LANGUAGES) {
+    const nlohmann::json verses = parsedTable(code)["verses"];
+    ASSERT_EQ(verses.size(), englishVerses.size()) << code;
+    std::map<std::string, std::string> bookFor, englishBookFor;
+    for (std::size_t index = 0; index < verses.size(); ++index) {
+      const Reference english = splitReference(englishVerses[index]["ref"].get<std::string>());
+      const Reference own = splitReference(verses[index]["ref"].get<std::string>());
+      const bool ownNumbering = (code == "de" || code == "fr") && OWN_PSALM_NUMBERING.count(index);
+      EXPECT_EQ(own.place, ownNumbering ? OWN_PSALM_NUMBERING.at(index) : english.place)
+          << code << " verse " << index;
+      const auto [book, fresh] = bookFor.emplace(english.book, own.book);
+      EXPECT_EQ(book->second, own.book) << code << " names " << english.book << " two ways";
+      const auto [englishBook, freshName] = englishBookFor.emplace(own.book, english.book);
+      EXPECT_EQ(englishBook->second, english.book) << code << " gives " << own.book << " to two books";
+    }
+  }
+}
+
+// The dials' own verses cite in Chinese the chapter and verse of the English record.
+TEST_F(Catalogue, DialVerseReferencesAgreeWithEnglish) {
+  for (const char* code : {"zh-CN", "zh-TW"}) {
+    const nlohmann::json table = parsedTable(code);
+    const Leaves leaves = leavesOf(table);
+    for (const auto& [path, value] : english()) {
+      if (path.size() < 4 || path.compare(path.size() - 4, 4, ".ref") != 0 || path.rfind("verses.", 0) == 0) continue;
+      const auto own = leaves.find(path);
+      ASSERT_NE(own, leaves.end()) << code << " " << path;
+      EXPECT_EQ(splitReference(own->second->get<std::string>()).place,
+                splitReference(value->get<std::string>()).place)
+          << code << " " << path;
+    }
+  }
+}
+
 TEST_F(Catalogue, TextsEveryLanguageMustShow) {
   struct Row {
     const char* code;

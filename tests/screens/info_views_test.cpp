@@ -34,8 +34,8 @@ class InfoViewsTest : public ::testing::Test {
     app.page.mount(std::move(view));
     return app.page.dom.textContent();
   }
-  std::string today(CivilDay day) {
-    return shown(todayInfoView({&app.app, TodayInfo{day, Center::digitalCross}}));
+  std::string today(CivilDay day, Center center = Center::digitalCross) {
+    return shown(todayInfoView({&app.app, TodayInfo{day, center}}));
   }
 
   AppHarness app;
@@ -66,6 +66,15 @@ TEST_F(InfoViewsTest, TodaySummaryNamesTheFeastOfTheDayOrTheNextOne) {
 
   const std::string dayAfter = today({2026, 11, 26});
   EXPECT_NE(dayAfter.find("Next feastEpiphany 1/611 days"), std::string::npos) << dayAfter;
+}
+
+TEST_F(InfoViewsTest, TodaySummaryShowsTheTimeWhereTheFaceDoesNot) {
+  // 2026-03-05 10:00:00 in the harness's zone.
+  EXPECT_TRUE(today({2026, 2, 5}, Center::cross).starts_with("10:00:003/5/2026"));
+  app.page.frames(1000);
+  EXPECT_TRUE(app.page.dom.textContent().starts_with("10:00:013/5/2026"));
+  EXPECT_TRUE(today({2026, 2, 5}, Center::digitalCross).starts_with("3/5/2026"));  // on the dial
+  EXPECT_TRUE(today({2026, 2, 6}, Center::cross).starts_with("3/6/2026"));  // another day
 }
 
 }  // namespace

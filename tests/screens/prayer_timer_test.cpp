@@ -1,5 +1,5 @@
 // The prayer timer natively: its time format, a run from a preset to the done dialog with
-// its notification, and an early end with the pill's cross.
+// its notification, an early end with the pill's cross, and a time that ends while hidden.
 #include "app/screens/timer/prayer_timer.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +93,20 @@ TEST_F(PrayerTimerTest, TheCrossEndsTheTimeWithoutADialog) {
   EXPECT_FALSE(app.shows("04:58"));
   app.page.frames(301'000);
   EXPECT_FALSE(app.shows("Time to rest"));
+}
+
+TEST_F(PrayerTimerTest, HiddenItRestsAndFinishesWhenShownAgain) {
+  startFiveMinutes();
+  EventData visibility;
+  visibility.hidden = true;
+  app.page.dispatch(WINDOW_NODE, EventKind::visibility, visibility);
+  app.page.frames(400);
+  EXPECT_EQ(app.page.scheduler.pendingTimers(), 0u);  // no count while nobody sees it
+  app.page.scheduler.advance(360'000);
+  visibility.hidden = false;
+  app.page.dispatch(WINDOW_NODE, EventKind::visibility, visibility);
+  app.page.frame();
+  EXPECT_TRUE(app.shows("Time to rest"));
 }
 
 }  // namespace

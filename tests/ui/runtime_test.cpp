@@ -1,5 +1,6 @@
 // The runtime's event dispatch and its frames: events climb from the target to the
-// window until stopped; redraws and frame callbacks share one frame request.
+// window until stopped; a hidden page rests its second tick; redraws and frame callbacks share
+// one frame request.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -107,6 +108,26 @@ class FrameCounter final : public ComponentWith<FrameCounterProps> {
   }
   int value = 0;
 };
+
+TEST(RuntimeDispatch, AHiddenPageRestsItsSecondTickUntilShown) {
+  PageHarness page;
+  int seconds = 0;
+  const Unsubscribe listening = page.runtime.tick().subscribeSecond([&] { ++seconds; });
+  EventData visibility;
+  visibility.visible = false;  // another window has the focus: the clock still shows
+  page.dispatch(WINDOW_NODE, EventKind::visibility, visibility);
+  page.scheduler.advance(2000);
+  EXPECT_EQ(seconds, 2);
+  visibility.hidden = true;  // minimised
+  page.dispatch(WINDOW_NODE, EventKind::visibility, visibility);
+  page.scheduler.advance(10'000);
+  EXPECT_EQ(seconds, 2);
+  EXPECT_EQ(page.scheduler.pendingTimers(), 0u);
+  visibility.hidden = false;
+  page.dispatch(WINDOW_NODE, EventKind::visibility, visibility);
+  EXPECT_EQ(seconds, 3);  // the present, drawn at once
+  listening();
+}
 
 TEST(RuntimeFrames, RedrawsAndFrameCallbacksShareOneFrameRequest) {
   FrameCounter* counter = nullptr;

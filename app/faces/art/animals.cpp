@@ -286,12 +286,13 @@ void drawOwl(ArtPen& pen) {
 }
 
 void drawRaven(ArtPen& pen) {
+  // Black in every theme; the thin ink edge shows the silhouette on a dark face.
+  const Look RAVEN = outlined(C::dark, 0.4);
   pen.path("M -0.46 0.2 C -0.34 -0.12 0.04 -0.22 0.34 -0.1 C 0.52 0.06 0.42 0.34 0.06 0.42 "
            "C -0.16 0.46 -0.36 0.36 -0.46 0.2 Z",
-           filled(C::ink));
-  pen.polygon({{-0.38, 0.14}, {-0.7, 0.16}, {-0.9, 0.34}, {-0.72, 0.46}, {-0.36, 0.34}},
-              filled(C::ink));
-  pen.circle({0.4, -0.2}, 0.18, filled(C::ink));
+           RAVEN);
+  pen.polygon({{-0.38, 0.14}, {-0.7, 0.16}, {-0.9, 0.34}, {-0.72, 0.46}, {-0.36, 0.34}}, RAVEN);
+  pen.circle({0.4, -0.2}, 0.18, RAVEN);
   pen.polygon({{0.5, -0.3}, {0.86, -0.18}, {0.52, -0.08}}, outlined(C::gold, 0.5));
   pen.circle({0.44, -0.24}, 0.05, filled(C::bg2));
   pen.circle({0.45, -0.24}, 0.025, filled(C::ink));

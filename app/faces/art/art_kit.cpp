@@ -1,8 +1,10 @@
 #include "app/faces/art/art_kit.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
+#include "app/core/color.h"
 #include "app/faces/unit_path.h"
 
 namespace velmora {
@@ -80,6 +82,19 @@ ArtPath& ArtPath::close() {
 
 // ---- The pen -------------------------------------------------------------------------
 
+namespace {
+
+double lightness(std::string_view hex) {
+  const std::optional<Rgb> rgb = parseHexColor(hex);
+  return rgb ? 0.2126 * rgb->red + 0.7152 * rgb->green + 0.0722 * rgb->blue : 0;
+}
+
+const std::string& darker(const std::string& one, const std::string& two) {
+  return lightness(two) < lightness(one) ? two : one;
+}
+
+}  // namespace
+
 const std::string& ArtPen::color(ArtColor role) const {
   switch (role) {
     case ArtColor::ink: return palette_.ink;
@@ -91,6 +106,7 @@ const std::string& ArtPen::color(ArtColor role) const {
     case ArtColor::violet: return palette_.violet;
     case ArtColor::inkDim: return palette_.inkDim;
     case ArtColor::inkFaint: return palette_.inkFaint;
+    case ArtColor::dark: return darker(palette_.ink, palette_.bg);
     case ArtColor::none: break;
   }
   static const std::string NONE = "none";
@@ -105,7 +121,7 @@ void ArtPen::add(Shape shape, const Look& look, Turn turn) {
     paint.fill = color(look.fill);
     if (look.stroke != ArtColor::none) {
       paint.stroke = color(look.stroke);
-      paint.strokeWidth = look.strokeWidth * r_;
+      paint.strokeWidth = std::max(look.strokeWidth * r_, thinnest_);
       paint.strokeLinecap = LineCap::round;
       paint.strokeLinejoin = LineJoin::round;
       for (double length : look.dashes) paint.strokeDasharray.push_back(length * r_);

@@ -23,8 +23,10 @@ namespace velmora {
 inline constexpr double STROKE_UNIT = 0.05;
 
 // The palette colours a drawing may use; `none` leaves a shape unfilled or unstroked.
+// `dark` is whichever of `ink` and `bg` is darker: what must read as dark in every theme
+// (the raven, the dark of the first day), where `ink` turns light on the dark themes.
 enum class ArtColor : std::uint8_t { none, ink, face, bg2, gold, green, red, violet, inkDim,
-                                     inkFaint };
+                                     inkFaint, dark };
 
 // How one primitive is painted. Widths and dash lengths are in units of r; every stroke
 // has round caps and round joins.
@@ -91,7 +93,9 @@ class ArtPath {
 // radii and sizes are in r about the drawing's origin.
 class ArtPen {
  public:
-  ArtPen(double r, const Palette& palette) : r_(r), palette_(palette) {}
+  // `thinnestStroke`: the least stroke width in canvas units (0: none).
+  ArtPen(double r, const Palette& palette, double thinnestStroke = 0)
+      : r_(r), thinnest_(thinnestStroke), palette_(palette) {}
 
   double r() const { return r_; }
 
@@ -112,7 +116,7 @@ class ArtPen {
   // Draws `drawing` (a callable taking ArtPen&) as one group turned by `turn`.
   template <class Drawing>
   void turned(Turn turn, Drawing drawing) {
-    ArtPen inner(r_, palette_, side_);
+    ArtPen inner(r_, palette_, side_, thinnest_);
     drawing(inner);
     add(Group{inner.take()}, Look{}, turn);
   }
@@ -121,7 +125,7 @@ class ArtPen {
   template <class Drawing>
   void pair(Drawing drawing) {
     drawing(*this);
-    ArtPen mirror(r_, palette_, -side_);
+    ArtPen mirror(r_, palette_, -side_, thinnest_);
     drawing(mirror);
     for (Element& element : mirror.drawn_) drawn_.push_back(std::move(element));
   }
@@ -130,8 +134,8 @@ class ArtPen {
   DisplayList take() { return std::move(drawn_); }
 
  private:
-  ArtPen(double r, const Palette& palette, double side)
-      : r_(r), side_(side), palette_(palette) {}
+  ArtPen(double r, const Palette& palette, double side, double thinnestStroke)
+      : r_(r), side_(side), thinnest_(thinnestStroke), palette_(palette) {}
 
   void add(Shape shape, const Look& look, Turn turn = {});
   Point at(Point point) const { return {point.x * side_ * r_, point.y * r_}; }
@@ -139,6 +143,7 @@ class ArtPen {
 
   double r_;
   double side_ = 1;  // −1 while drawing the mirror image of a paired part
+  double thinnest_ = 0;
   const Palette& palette_;
   DisplayList drawn_;
 };

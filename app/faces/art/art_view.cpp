@@ -21,10 +21,10 @@ const ArtDrawing* findArtDrawing(std::string_view key) {
 }
 
 void ArtView(DisplayList& out, std::string_view kind, double cx, double cy, double size,
-             const Palette& tc) {
+             const Palette& tc, double thinnestStroke) {
   const ArtDrawing* drawing = findArtDrawing(kind);
   if (drawing == nullptr) return;
-  ArtPen pen(size, tc);
+  ArtPen pen(size, tc, thinnestStroke);
   drawing->draw(pen);
   Element drawn{Group{pen.take()}};
   drawn.transform.push_back(Translate{cx, cy});

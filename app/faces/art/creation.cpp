@@ -8,11 +8,14 @@
 namespace velmora {
 namespace {
 
+// Half a wave line's length: waves that start here are centred under the drawing.
+constexpr double WAVE_HALF = 0.45;
+
 using C = ArtColor;
 
 void drawFirstDay(ArtPen& pen) {
   pen.line({-0.7, 0.1}, {0.7, 0.1}, stroked(C::ink, 0.5).faded(0.4));
-  pen.rect({-0.7, 0.1}, 1.4, 0.5, filled(C::ink).faded(0.14));
+  pen.rect({-0.7, 0.1}, 1.4, 0.5, filled(C::dark).faded(0.14));
   constexpr Point SUN{0, -0.12};
   drawRays(pen, {.centre = SUN, .inner = 0.26, .outer = 0.56, .stepDegrees = 30, .count = 12},
            stroked(C::gold, 0.7));
@@ -21,17 +24,17 @@ void drawFirstDay(ArtPen& pen) {
 
 void drawSecondDay(ArtPen& pen) {
   // The waters above the firmament, the firmament, the waters under it.
-  waveLine(pen, {-0.6, -0.4}, stroked(C::gold, 0.6));
-  waveLine(pen, {-0.6, -0.5}, stroked(C::gold, 0.6));
+  waveLine(pen, {-WAVE_HALF, -0.4}, stroked(C::gold, 0.6));
+  waveLine(pen, {-WAVE_HALF, -0.5}, stroked(C::gold, 0.6));
   pen.path("M -0.6 0.1 Q 0 -0.4 0.6 0.1", stroked(C::gold, 1.2));
-  waveLine(pen, {-0.6, 0.3}, stroked(C::green, 0.6));
-  waveLine(pen, {-0.6, 0.42}, stroked(C::green, 0.6));
+  waveLine(pen, {-WAVE_HALF, 0.3}, stroked(C::green, 0.6));
+  waveLine(pen, {-WAVE_HALF, 0.42}, stroked(C::green, 0.6));
 }
 
 void drawThirdDay(ArtPen& pen) {
   constexpr double CALM_SEA = 0.06;
-  waveLine(pen, {-0.6, 0.34}, stroked(C::green, 0.5), CALM_SEA);
-  waveLine(pen, {-0.6, 0.46}, stroked(C::green, 0.5), CALM_SEA);
+  waveLine(pen, {-WAVE_HALF, 0.34}, stroked(C::green, 0.5), CALM_SEA);
+  waveLine(pen, {-WAVE_HALF, 0.46}, stroked(C::green, 0.5), CALM_SEA);
   pen.path("M -0.55 0.34 Q 0 0 0.55 0.34 Z", outlined(C::gold, 0.5).faded(0.85));
   pen.line({0, 0.2}, {0, -0.18}, stroked(C::gold, 0.9));
   pen.circle({0, -0.3}, 0.18, outlined(C::green, 0.4));

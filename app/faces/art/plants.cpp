@@ -14,7 +14,7 @@ using C = ArtColor;
 void drawVine(ArtPen& pen) {
   pen.path("M -0.7 -0.6 Q -0.2 -0.55 0.12 -0.22 Q 0.4 0.05 0.5 0", stroked(C::gold, 1.4));
   pen.path("M -0.2 -0.55 q -0.14 -0.2 -0.3 -0.1 q -0.1 0.07 0 0.16", stroked(C::green, 0.7));
-  leafShape(pen, -0.52, -0.5, -30, 0.3);
+  leafShape(pen, -0.52, -0.5, 20, 0.3);  // leaning in, so its tip stays within r
   leafShape(pen, 0.1, -0.24, 20, 0.26);
   // The bunch hangs from the branch's end at (0.5, 0): rows of 1, 2, 4, 3 and 1 grapes.
   constexpr std::array<Point, 11> GRAPES{{{0, 0},

@@ -62,7 +62,7 @@ void drawChaliceAndHost(ArtPen& pen) {
             .count = 4},
            stroked(C::gold, 0.5).faded(0.6));
   pen.path("M -0.26 -0.05 Q 0 0.28 0.26 -0.05 Z", outlined(C::gold, 0.6));
-  pen.line({0, 0.1}, {0, 0.34}, stroked(C::gold, 1));
+  pen.line({0, 0.1}, {0, 0.41}, stroked(C::gold, 1));  // down to the top of the foot
   pen.path("M -0.22 0.46 Q 0 0.36 0.22 0.46", stroked(C::gold, 1.2));
 }
 

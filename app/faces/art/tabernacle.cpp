@@ -26,10 +26,11 @@ void drawArkOfTheCovenant(ArtPen& pen) {
 void drawMenorah(ArtPen& pen) {
   pen.line({0, 0.46}, {0, -0.2}, stroked(C::gold, 1.2));
   pen.polygon({{-0.16, 0.5}, {0.16, 0.5}, {0.1, 0.42}, {-0.1, 0.42}}, outlined(C::gold, 0.5));
-  // Arm h leaves the shaft 0.1 higher than arm h - 1 and turns up to its lamp seat.
+  // Arm h leaves the shaft 0.1 lower than arm h - 1 and turns up to its lamp seat, so the
+  // arms nest inside one another without crossing.
   for (int h = 1; h <= 3; ++h) {
     pen.pair([h](ArtPen& side) {
-      const double rise = 0.3 - 0.1 * (h - 1);
+      const double rise = 0.1 + 0.1 * (h - 1);
       const double x = -0.18 * h;
       ArtPath arm = side.newPath();
       arm.moveTo({0, rise}).quadTo({x, rise}, {x, -0.2});
@@ -38,7 +39,7 @@ void drawMenorah(ArtPen& pen) {
   }
   for (int lamp = -3; lamp <= 3; ++lamp) {
     const double x = 0.18 * lamp;
-    pen.polygon({{x, -0.2}, {x + 0.05, -0.2}, {x + 0.025, -0.15}}, filled(C::gold));
+    pen.polygon({{x - 0.025, -0.2}, {x + 0.025, -0.2}, {x, -0.15}}, filled(C::gold));
     pen.path(pathFrom({x, -0.24}, "c 0.04 -0.04 0.04 -0.1 0 -0.14 c -0.04 0.04 -0.04 0.1 0 0.14 Z"),
              edged(C::gold, C::red, 0.3));
   }

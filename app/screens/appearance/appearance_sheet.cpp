@@ -53,14 +53,13 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
     } else {
       expandedFor_.reset();  // the next opening starts from the current choice
     }
-    return modalSheet({.stack = &app.sheets,
-                       .visible = props().visible,
-                       .onClose = props().onClose,
-                       .content = [content = content_] { return content; },
-                       .cardBackground = tc.bg2,
-                       .cardBorder = tc.line,
-                       .cardStyle = {width("96%"), maxWidth(720), maxHeight("86%"), radius(20),
-                                     padding(18, 14, 24, 14)}});
+    return paletteSheet({.stack = &app.sheets,
+                         .tc = &tc,
+                         .visible = props().visible,
+                         .onClose = props().onClose,
+                         .content = content_,
+                         .cardStyle = {width("96%"), maxWidth(720), maxHeight("86%"), radius(20),
+                                       padding(18, 14, 24, 14)}});
   }
 
  private:

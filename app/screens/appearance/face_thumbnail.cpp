@@ -32,7 +32,8 @@ class FaceThumbnail final : public ComponentWith<ThumbnailProps> {
                                  .face = faceStyleFor(props().dialId),
                                  .layers = THUMB_LAYERS,
                                  .viewDate = read(app.store, viewedDay),
-                                 .now = app.localTime.toLocal(runtime().scheduler().nowMs())}),
+                                 .now = app.localTime.toLocal(runtime().scheduler().nowMs()),
+                                 .shownSize = props().size}),
                        props().size);
   }
 

@@ -36,14 +36,13 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
     const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
     const Translator& t = read(app.language, &LanguageContext::t);
     if (props().visible) content_ = page(tc, t);
-    return div(modalSheet({.stack = &app.sheets,
-                           .visible = props().visible,
-                           .onClose = props().onClose,
-                           .content = [content = content_] { return content; },
-                           .cardBackground = tc.bg2,
-                           .cardBorder = tc.line,
-                           .cardStyle = {width("92%"), maxWidth(560), maxHeight("86%"), radius(20),
-                                         padding(18, 18, 22, 18)}}),
+    return div(paletteSheet({.stack = &app.sheets,
+                             .tc = &tc,
+                             .visible = props().visible,
+                             .onClose = props().onClose,
+                             .content = content_,
+                             .cardStyle = {width("92%"), maxWidth(560), maxHeight("86%"),
+                                           radius(20), padding(18, 18, 22, 18)}}),
                messageDialog({.stack = &app.sheets,
                               .tc = &tc,
                               .visible = noticeVisible_,

@@ -68,4 +68,14 @@ View modalSheet(ModalSheetProps props, Key key) {
   return component<ModalSheet>(std::move(props), std::move(key));
 }
 
+View paletteSheet(PaletteSheet sheet) {
+  return modalSheet({.stack = sheet.stack,
+                     .visible = sheet.visible,
+                     .onClose = std::move(sheet.onClose),
+                     .content = [content = std::move(sheet.content)] { return content; },
+                     .cardBackground = sheet.tc->bg2,
+                     .cardBorder = sheet.tc->line,
+                     .cardStyle = std::move(sheet.cardStyle)});
+}
+
 }  // namespace velmora

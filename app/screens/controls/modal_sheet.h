@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/core/listener.h"
+#include "app/core/palette.h"
 #include "app/screens/animation/animated_value.h"
 #include "app/screens/controls/sheet_stack.h"
 #include "app/ui/callback.h"
@@ -51,5 +52,17 @@ class ModalSheet final : public ComponentWith<ModalSheetProps> {
 };
 
 View modalSheet(ModalSheetProps props, Key key = {});
+
+// A sheet with its card in the palette's colours, showing `content`: the screens pass the
+// view they last drew while the sheet was shown, so that a closing sheet fades out with it.
+struct PaletteSheet {
+  SheetStack* stack = nullptr;
+  const Palette* tc = nullptr;
+  bool visible = false;
+  Action onClose{};
+  View content{};
+  Style cardStyle{};
+};
+View paletteSheet(PaletteSheet sheet);
 
 }  // namespace velmora

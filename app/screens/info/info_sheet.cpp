@@ -30,15 +30,14 @@ class InfoSheet final : public ComponentWith<InfoSheetProps> {
     AppContext& app = *props().app;
     const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
     if (props().visible) content_ = card(tc, read(app.language, &LanguageContext::t));
-    return modalSheet({.stack = &app.sheets,
-                       .visible = props().visible,
-                       .onClose = props().onClose,
-                       .content = [content = content_] { return content; },
-                       .cardBackground = tc.bg2,
-                       .cardBorder = tc.line,
-                       // The close button is placed from the card's corner.
-                       .cardStyle = {position("relative"), width("92%"), maxWidth(560),
-                                     maxHeight("86%"), radius(20), padding(20, 20, 24, 20)}});
+    return paletteSheet({.stack = &app.sheets,
+                         .tc = &tc,
+                         .visible = props().visible,
+                         .onClose = props().onClose,
+                         .content = content_,
+                         // The close button is placed from the card's corner.
+                         .cardStyle = {position("relative"), width("92%"), maxWidth(560),
+                                       maxHeight("86%"), radius(20), padding(20, 20, 24, 20)}});
   }
 
  private:

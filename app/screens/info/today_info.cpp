@@ -9,6 +9,7 @@
 #include "app/ui/html.h"
 #include "app/ui/pressable.h"
 #include "app/ui/runtime.h"
+#include "app/ui/second_redraw.h"
 
 namespace velmora {
 namespace {
@@ -20,9 +21,7 @@ constexpr double FEAST_GLYPH_SIZE = 26;
 class TodayInfoView final : public ComponentWith<TodayInfoProps> {
  public:
   TodayInfoView(Runtime& runtime, TodayInfoProps props)
-      : ComponentWith(runtime, std::move(props)),
-        clock_(runtime.scheduler().setInterval([this] { redraw(); }, TODAY_CLOCK_MS)) {}
-  ~TodayInfoView() override { runtime().scheduler().clearTimer(clock_); }
+      : ComponentWith(runtime, std::move(props)) {}
 
   View render() override {
     AppContext& app = *props().app;
@@ -88,7 +87,7 @@ class TodayInfoView final : public ComponentWith<TodayInfoProps> {
                               t.translate("today.days"))));
   }
 
-  TimerId clock_;
+  RedrawEverySecond clock_{*this};  // the clock line, in step with the dial
 };
 
 }  // namespace

@@ -1,15 +1,13 @@
 #pragma once
 // The today summary of the information sheet: the live time (for today, on faces that do
 // not show it themselves), the date, the verse of the day (a press opens it) and the next
-// feast. It keeps its own one-second clock while it is shown.
+// feast. It redraws on the page's second tick while it is shown.
 #include "app/screens/app/app_context.h"
 #include "app/screens/info/info_content.h"
 #include "app/ui/callback.h"
 #include "app/ui/view.h"
 
 namespace velmora {
-
-inline constexpr double TODAY_CLOCK_MS = 1000;
 
 struct TodayInfoProps {
   AppContext* app = nullptr;

@@ -22,13 +22,12 @@ class LanguageSheet final : public ComponentWith<LanguageSheetProps> {
     AppContext& app = *props().app;
     const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
     if (props().visible) content_ = list(tc);
-    return modalSheet({.stack = &app.sheets,
-                       .visible = props().visible,
-                       .onClose = props().onClose,
-                       .content = [content = content_] { return content; },
-                       .cardBackground = tc.bg2,
-                       .cardBorder = tc.line,
-                       .cardStyle = {width("88%"), maxHeight("76%"), radius(20), padding(8, 0)}});
+    return paletteSheet({.stack = &app.sheets,
+                         .tc = &tc,
+                         .visible = props().visible,
+                         .onClose = props().onClose,
+                         .content = content_,
+                         .cardStyle = {width("88%"), maxHeight("76%"), radius(20), padding(8, 0)}});
   }
 
  private:

@@ -26,9 +26,8 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
  public:
   PrayerTimer(Runtime& runtime, PrayerTimerProps props)
       : ComponentWith(runtime, std::move(props)),
-        // Hidden pages run their timers late or not at all: any change of the window's
-        // visibility or focus checks the deadline at once.
-        visibility_(runtime.listenWindow(EventKind::visibility, [this](Event&) { catchUp(); })),
+        visibility_(runtime.listenWindow(
+            EventKind::visibility, [this](Event& event) { visibilityChanged(event.data().hidden); })),
         closeDone_([this] {
           doneVisible_ = false;
           redraw();
@@ -42,20 +41,18 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
     if (props().open) sheetContent_ = sheet(tc, t);
     if (doneVisible_) doneContent_ = done(tc, t);
     return div(position("static"), running_ ? pill(tc) : View{},
-               modalSheet({.stack = &app.sheets,
-                           .visible = props().open,
-                           .onClose = props().onClose,
-                           .content = [content = sheetContent_] { return content; },
-                           .cardBackground = tc.bg2,
-                           .cardBorder = tc.line,
-                           .cardStyle = cardStyle()}),
-               modalSheet({.stack = &app.sheets,
-                           .visible = doneVisible_,
-                           .onClose = closeDone_,
-                           .content = [content = doneContent_] { return content; },
-                           .cardBackground = tc.bg2,
-                           .cardBorder = tc.line,
-                           .cardStyle = cardStyle()}));
+               paletteSheet({.stack = &app.sheets,
+                             .tc = &tc,
+                             .visible = props().open,
+                             .onClose = props().onClose,
+                             .content = sheetContent_,
+                             .cardStyle = cardStyle()}),
+               paletteSheet({.stack = &app.sheets,
+                             .tc = &tc,
+                             .visible = doneVisible_,
+                             .onClose = closeDone_,
+                             .content = doneContent_,
+                             .cardStyle = cardStyle()}));
   }
 
  private:
@@ -143,7 +140,7 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
     remaining_ = seconds;
     running_ = true;
     stopTicker();
-    ticker_ = runtime().scheduler().setInterval([this] { catchUp(); }, TIMER_TICK_MS);
+    startTicker();
     props().onClose();
     redraw();
   }
@@ -176,6 +173,19 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
     redraw();
   }
 
+  // Hidden pages run their timers late or not at all, and nobody sees the count: the ticker
+  // rests while the page is hidden, and any change of the window's visibility or focus
+  // checks the deadline at once (a time that ended meanwhile shows its dialog).
+  void visibilityChanged(bool hidden) {
+    catchUp();
+    if (!running_) return;
+    stopTicker();
+    if (!hidden) startTicker();
+  }
+
+  void startTicker() {
+    ticker_ = runtime().scheduler().setInterval([this] { catchUp(); }, TIMER_TICK_MS);
+  }
   void stopTicker() { runtime().scheduler().clearTimer(std::exchange(ticker_, 0)); }
 
   Subscription visibility_;

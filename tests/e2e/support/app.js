@@ -33,6 +33,14 @@ export function secondHandAngle(page) {
   });
 }
 
+// Waits until the second hand has turned from `shown` (a secondHandAngle), at most `timeout` ms.
+export function secondHandMovedFrom(page, shown, timeout) {
+  return page.waitForFunction((before) => {
+    const hands = [...document.querySelector("#root svg").children].filter((node) => node.tagName === "line" && /^rotate\(/.test(node.getAttribute("transform") || ""));
+    return hands[hands.length - 1].getAttribute("transform") !== before;
+  }, shown, { timeout });
+}
+
 export async function centreOf(locator) {
   const box = await locator.boundingBox();
   return { x: box.x + box.width / 2, y: box.y + box.height / 2 };

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "app/core/palette.h"
 #include "app/faces/art/art_registry.h"
 #include "app/faces/art/art_view.h"
 #include "tests/faces/art/art_inspection.h"
@@ -230,12 +231,23 @@ TEST(AnimalDrawingsTest, PairedPartsTurnAsListed) {
   }
 }
 
-// Body, tail and head of the raven are ink whatever the theme: dark on light, light on dark.
-TEST(AnimalDrawingsTest, RavenIsAnInkSilhouette) {
-  const DisplayList raven = inspectionDrawing("raven");  // the primitives point into it
-  const auto parts = primitivesOf(raven);
-  ASSERT_GE(parts.size(), 3u);
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(token(parts[k].element->paint.fill), "ink") << k;
+// Body, tail and head of the raven are black in every theme: ink on a light theme, the
+// background on a dark one (where ink is light), edged in ink so they show on the face.
+TEST(AnimalDrawingsTest, RavenIsDarkInEveryTheme) {
+  const std::pair<const char*, std::string Palette::*> themes[] = {{"ivory", &Palette::ink},
+                                                                   {"midnight", &Palette::bg}};
+  for (const auto& [theme, darkest] : themes) {
+    const Palette& tc = paletteFor(theme);
+    DisplayList drawn;
+    ArtView(drawn, "raven", 0, 0, 100, tc);
+    ASSERT_EQ(drawn.size(), 1u);
+    const DisplayList& parts = std::get<Group>(drawn[0].shape).children;
+    ASSERT_GE(parts.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(parts[k].paint.fill, tc.*darkest) << theme << " " << k;
+      EXPECT_EQ(parts[k].paint.stroke, tc.ink) << theme << " " << k;
+    }
+  }
 }
 
 // The animals fit the circle of radius r: none reaches further than the lamb's outer wool

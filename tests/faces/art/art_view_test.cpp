@@ -7,6 +7,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/core/palette.h"
 #include "app/faces/art/art_registry.h"
 #include "app/faces/catalogue.h"
 #include "tests/faces/art/art_inspection.h"
@@ -15,8 +16,9 @@ namespace velmora {
 namespace {
 
 // The colour roles a drawing may use.
+// `bg` is there as the dark of a dark theme (the raven, the first day's dark).
 const std::set<std::string_view> ART_TOKENS{"ink",   "face",  "bg2",    "gold",   "green",
-                                            "red",   "violet", "inkDim", "inkFaint"};
+                                            "red",   "violet", "inkDim", "inkFaint", "bg"};
 
 // Drawings reach a little beyond the circle of radius r (the dove's twig to 1.35 r), never
 // past 1.4 r, so nothing flies off the face.
@@ -89,6 +91,25 @@ TEST(ArtViewTest, DrawsOneGroupTranslatedToItsOrigin) {
     ASSERT_NE(translate, nullptr) << key;
     EXPECT_EQ(translate->x, 512.5) << key;
     EXPECT_EQ(translate->y, 382.4) << key;
+  }
+}
+
+// On a small dial no stroke is thinner than the least width asked for (a pixel there);
+// asking for nothing leaves every drawing exactly as drawn.
+TEST(ArtViewTest, SmallDialsKeepEveryStrokeAPixelWide) {
+  const Palette& tc = paletteFor("volcanic");
+  constexpr double ONE_PIXEL_AT_48 = 1000.0 / 48;
+  for (std::string_view key : drawnKeys()) {
+    DisplayList asDrawn, unchanged, small;
+    ArtView(asDrawn, key, 500, 380, 196, tc);
+    ArtView(unchanged, key, 500, 380, 196, tc, 0);
+    ArtView(small, key, 500, 380, 196, tc, ONE_PIXEL_AT_48);
+    EXPECT_EQ(asDrawn, unchanged) << key;
+    for (const InspectedElement& inspected : primitivesOf(small)) {
+      if (const auto width = inspected.element->paint.strokeWidth) {
+        EXPECT_GE(*width, ONE_PIXEL_AT_48) << key;
+      }
+    }
   }
 }
 

@@ -97,7 +97,7 @@ TEST(OtherDrawingsTest, VineBunchHasElevenGrapesInOrder) {
   expectPoints(vine.points(0), {{-70, -60}, {-20, -55}, {12, -22}, {40, 5}, {50, 0}}, "branch");
   expectPoints(vine.points(1), {{-20, -55}, {-34, -75}, {-50, -65}, {-60, -58}, {-50, -49}},
                "tendril");
-  const std::tuple<double, Point> LEAVES[] = {{-30, {-52, -50}}, {20, {10, -24}}};
+  const std::tuple<double, Point> LEAVES[] = {{20, {-52, -50}}, {20, {10, -24}}};
   for (std::size_t leaf = 0; leaf < 2; ++leaf) {
     const auto& rotations = vine.parts[2 + leaf].rotations;
     ASSERT_EQ(rotations.size(), 1u);
@@ -233,7 +233,7 @@ TEST(OtherDrawingsTest, MenorahLampsSitOnTheShaftAndTheArms) {
   ASSERT_EQ(menorah.parts.size(), 22u);
   expectLine(menorah.element(0), {0, 46}, {0, -20}, "shaft");
   for (int h = 1; h <= 3; ++h) {
-    const double rise = 30 - 10.0 * (h - 1);
+    const double rise = 10 + 10.0 * (h - 1);  // outer arms leave lower: no two cross
     for (int side = 0; side < 2; ++side) {
       const double x = (side == 0 ? -18.0 : 18.0) * h;
       expectPoints(menorah.points(2 + 2 * std::size_t(h - 1) + side),
@@ -244,7 +244,7 @@ TEST(OtherDrawingsTest, MenorahLampsSitOnTheShaftAndTheArms) {
     const double x = -54 + 18.0 * double(lamp);
     const std::string name = "lamp " + std::to_string(lamp);
     expectPoints(menorah.shape<Polygon>(8 + 2 * lamp).points,
-                 {{x, -20}, {x + 5, -20}, {x + 2.5, -15}}, name + " cup");
+                 {{x - 2.5, -20}, {x + 2.5, -20}, {x, -15}}, name + " cup");  // under its flame
     const Element& flame = menorah.element(9 + 2 * lamp);
     expectPoints(
         pathPoints(std::get<Path>(flame.shape).d),
@@ -343,7 +343,7 @@ TEST(OtherDrawingsTest, TrinityShieldLinksFourNodes) {
 
 // ---- Creation ------------------------------------------------------------------------
 
-// The wave line: three half-waves 0.3 long from the start point, the controls 0.15 along
+// The wave line: three half-waves 0.3 long from the start point (centred: from −0.45), the controls 0.15 along
 // and a above, below, above; a is 0.08 unless stated (0.06 for the third day's seas).
 TEST(OtherDrawingsTest, CreationWaveLines) {
   struct Wave {
@@ -354,9 +354,9 @@ TEST(OtherDrawingsTest, CreationWaveLines) {
     std::string_view colour;
   };
   const Wave WAVES[] = {
-      {"day2firmament", 0, {-60, -40}, 8, "gold"}, {"day2firmament", 1, {-60, -50}, 8, "gold"},
-      {"day2firmament", 3, {-60, 30}, 8, "green"}, {"day2firmament", 4, {-60, 42}, 8, "green"},
-      {"day3land", 0, {-60, 34}, 6, "green"},      {"day3land", 1, {-60, 46}, 6, "green"},
+      {"day2firmament", 0, {-45, -40}, 8, "gold"}, {"day2firmament", 1, {-45, -50}, 8, "gold"},
+      {"day2firmament", 3, {-45, 30}, 8, "green"}, {"day2firmament", 4, {-45, 42}, 8, "green"},
+      {"day3land", 0, {-45, 34}, 6, "green"},      {"day3land", 1, {-45, 46}, 6, "green"},
   };
   for (const Wave& wave : WAVES) {
     const Inspected drawing(wave.key);
@@ -386,7 +386,7 @@ TEST(OtherDrawingsTest, FirstDayLightRisesOverTheDark) {
   const Rect& dark = day.shape<Rect>(1);
   EXPECT_EQ(std::tie(dark.x, dark.y, dark.width, dark.height),
             std::make_tuple(-70.0, 10.0, 140.0, 50.0));
-  EXPECT_EQ(fillOf(day.element(1)), "ink");
+  EXPECT_EQ(fillOf(day.element(1)), "bg");  // dark in every theme: the darker of ink and bg
   EXPECT_EQ(strokeOf(day.element(1)), "none");
   EXPECT_DOUBLE_EQ(day.parts[1].opacity, 0.14);
   for (std::size_t k = 0; k < 12; ++k) {
