@@ -154,7 +154,7 @@ class GtkWebKitPlatform final : public Platform {
     g_object_unref(content);
     configureSettings(WEBKIT_WEB_VIEW(view));
     g_signal_connect(view, "decide-policy", G_CALLBACK(decidePolicy), this);
-    g_signal_connect(view, "create", G_CALLBACK(createWindow), this);
+    g_signal_connect(view, "create", G_CALLBACK(answerNewWindowRequest), this);
     g_signal_connect(view, "notify::zoom-level", G_CALLBACK(keepPageZoom), nullptr);
     g_signal_connect(view, "web-process-terminated", G_CALLBACK(reloadAfterWebProcessEnded), this);
 
@@ -290,7 +290,8 @@ class GtkWebKitPlatform final : public Platform {
 
   // A page script's request for a new window (window.open): the program opens no second
   // window; an allowed address the user asked for goes to the desktop, as a link's would.
-  static GtkWidget* createWindow(WebKitWebView*, WebKitNavigationAction* action, gpointer data) {
+  static GtkWidget* answerNewWindowRequest(WebKitWebView*, WebKitNavigationAction* action,
+                                           gpointer data) {
     auto* self = static_cast<GtkWebKitPlatform*>(data);
     guardCallback(
         "opening a new window",
