@@ -126,5 +126,23 @@ TEST_F(ExportSheetTest, AnAnswerAfterTheScreenWasLeftIsDropped) {
   EXPECT_TRUE(host().downloads.empty());
 }
 
+TEST(ExportSheetTick, OnlyTheShownSheetRedrawsEachSecond) {
+  AppHarness app;
+  app.start();
+  // Whether three seconds of the settings screen ask for any frame.
+  const auto drawsEachSecond = [&app] {
+    app.page.frames(400);
+    const int before = app.page.host.frameRequests;
+    app.page.frames(3000);
+    return app.page.host.frameRequests != before;
+  };
+  app.tap("⚙");
+  EXPECT_FALSE(drawsEachSecond());  // the closed sheet costs nothing
+  app.tap("Export wallpaper / Share");
+  EXPECT_TRUE(drawsEachSecond());  // its preview's hands move
+  app.page.keyUp(WINDOW_NODE, "Escape");
+  EXPECT_FALSE(drawsEachSecond());
+}
+
 }  // namespace
 }  // namespace velmora

@@ -32,8 +32,9 @@ class MessageDialog final : public ComponentWith<MessageDialogProps> {
     const Palette& tc = *props().tc;
     return div(
         text(props().title, color(tc.ink), fontSize(17), fontWeight(700), textAlign("center")),
-        text(props().message, color(tc.inkDim), fontSize(14), lineHeight(22), textAlign("center"),
-             margin(8, 0, 0, 0)),
+        props().message.empty() ? View{}
+                                : text(props().message, color(tc.inkDim), fontSize(14),
+                                       lineHeight(22), textAlign("center"), margin(8, 0, 0, 0)),
         pressable(
             {.surface = div(margin(20, 0, 0, 0), padding(12, 0), radius(12), background(tc.gold),
                             alignItems("center"),

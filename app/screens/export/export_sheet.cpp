@@ -69,7 +69,20 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
                               .onClose = closeAlert_}));
   }
 
+ protected:
+  void mounted() override { tickWhileShown(); }
+  void propsChanged(const ExportSheetProps&) override { tickWhileShown(); }
+
  private:
+  // The preview's hands move once a second while the sheet is shown; closed, it costs nothing.
+  void tickWhileShown() {
+    if (!props().visible) {
+      ticking_.reset();
+    } else if (!ticking_) {
+      ticking_.emplace(*this);
+    }
+  }
+
   // The dial as exported, with its hands at `now`.
   DisplayList picture(const Palette& tc, const Translator& t, const LocalDateTime& now) const {
     return DialView({.tc = tc,
@@ -192,7 +205,7 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
   View content_;
   DialSvgCache preview_;
   DialSvgCache source_;
-  RedrawEverySecond ticking_{*this};
+  std::optional<RedrawEverySecond> ticking_;  // only while shown
   // Answers that arrive after the sheet is gone find this expired.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
