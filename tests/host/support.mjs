@@ -33,7 +33,9 @@ export async function startXServer() {
 const OPENER_SCHEMES = ["http", "https", "mailto", "tel"];
 
 const homes = [];
-after(() => Promise.all(homes.map((home) => rm(home, { recursive: true, force: true }))));
+// A web process of a program that just closed may still be writing its cache: the removal
+// tries again for a while.
+after(() => Promise.all(homes.map((home) => rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }))));
 
 // A fresh HOME with XDG folders, a stand-in default handler for the four allowed
 // schemes, and the file where it records what it was asked to open. The session bus is
