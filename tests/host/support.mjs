@@ -19,7 +19,9 @@ export const testTool = (name) => path.join(buildDir, "test-tools", name);
 export const SCREEN = { width: 1600, height: 1200 };
 
 export async function startXServer() {
-  const server = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", `${SCREEN.width}x${SCREEN.height}x24`, "-nolisten", "tcp"],
+  // -noreset: by default the server resets when its last client leaves, and a probe that
+  // connects just then is refused.
+  const server = spawn("Xvfb", ["-displayfd", "3", "-noreset", "-screen", "0", `${SCREEN.width}x${SCREEN.height}x24`, "-nolisten", "tcp"],
     { stdio: ["ignore", "ignore", "ignore", "pipe"] });
   // Xvfb writes the display's number and a newline once it accepts connections.
   let written = "";

@@ -163,11 +163,15 @@ int close(Display* display, Window window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display || argc < 3) {
+  if (argc < 3) {
     std::fprintf(stderr,
                  "usage: xwindow-probe find TITLE [SECONDS] | count TITLE | pixels ID | "
                  "click ID X Y | close ID\n");
+    return 2;
+  }
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "xwindow-probe: cannot open the display\n");
     return 2;
   }
   XSetErrorHandler(countXError);
