@@ -104,7 +104,7 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
   View topBar(const Palette& tc) {
     return row(zIndex(BAR_LAYER), justifyContent("flex-end"), alignItems("center"), gap(8),
                padding(6, 16, 0, 16), height(44),
-               roundButton("🕊", tc, [this] { setOpen(timerOpen_, true); }),
+               roundButton("🕊", tc, openTimer_),
                roundButton("◐", tc, [this] { setOpen(appearanceOpen_, true); }),
                roundButton("⚙", tc, [this] { props().navigator->navigate(Route::Settings); }));
   }
