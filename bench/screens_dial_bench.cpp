@@ -1,5 +1,6 @@
 // A live dial's once-a-second redraw in the page: the display list, its view tree and the
-// DOM edits of one second passing, for the main screen's dial and for a picker thumbnail.
+// DOM edits of one second passing, for the main screen's dial and for a picker thumbnail,
+// drawn whole, through the element cache, and as a live dial that draws only its hands.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -18,14 +19,14 @@ namespace velmora {
 namespace {
 
 // The classic dial at 10:10 and `second` seconds.
-DisplayList dialAt(const Translator& t, int second, Layers layers) {
+DialInputs dialAt(const Translator& t, int second, Layers layers) {
   const CivilDay today{2026, 3, 5};
-  return DialView({.tc = paletteFor("volcanic"),
-                   .t = t,
-                   .face = faceStyleFor("classic"),
-                   .layers = layers,
-                   .viewDate = today,
-                   .now = {today, 10, 10, second, 0, 0}});
+  return {.tc = paletteFor("volcanic"),
+          .t = t,
+          .face = faceStyleFor("classic"),
+          .layers = layers,
+          .viewDate = today,
+          .now = {today, 10, 10, second, 0, 0}};
 }
 
 // Redraws the dial once per iteration, one second later each time; `toView` makes its view.
@@ -48,23 +49,38 @@ void redrawEachSecond(benchmark::State& state, Layers layers, ToView toView) {
   state.counters["batch words"] = static_cast<double>(batch.words().size());
 }
 
+constexpr Layers ALL_LAYERS{true, true, true, true, true, true};
+constexpr Layers THUMBNAIL_LAYERS{.verse = true};
+
 void BM_MainDialSecond(benchmark::State& state) {
-  redrawEachSecond(state, {true, true, true, true, true, true},
-                   [](const DisplayList& drawing) { return dialSvgView(drawing, 700); });
+  redrawEachSecond(state, ALL_LAYERS,
+                   [](const DialInputs& dial) { return dialSvgView(DialView(dial), 700); });
+}
+void BM_MainDialSecondLive(benchmark::State& state) {
+  LiveDialSvg live;
+  redrawEachSecond(state, ALL_LAYERS,
+                   [&live](const DialInputs& dial) { return live.view(dial, 700); });
 }
 void BM_ThumbnailDialSecond(benchmark::State& state) {
-  redrawEachSecond(state, {.verse = true},
-                   [](const DisplayList& drawing) { return dialSvgView(drawing, 48); });
+  redrawEachSecond(state, THUMBNAIL_LAYERS,
+                   [](const DialInputs& dial) { return dialSvgView(DialView(dial), 48); });
 }
 void BM_ThumbnailDialSecondCached(benchmark::State& state) {
   DialSvgCache cache;
-  redrawEachSecond(state, {.verse = true},
-                   [&cache](const DisplayList& drawing) { return cache.view(drawing, 48); });
+  redrawEachSecond(state, THUMBNAIL_LAYERS,
+                   [&cache](const DialInputs& dial) { return cache.view(DialView(dial), 48); });
+}
+void BM_ThumbnailDialSecondLive(benchmark::State& state) {
+  LiveDialSvg live;
+  redrawEachSecond(state, THUMBNAIL_LAYERS,
+                   [&live](const DialInputs& dial) { return live.view(dial, 48); });
 }
 
 BENCHMARK(BM_MainDialSecond)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainDialSecondLive)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThumbnailDialSecond)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThumbnailDialSecondCached)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ThumbnailDialSecondLive)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velmora

@@ -1,5 +1,7 @@
 #include "app/faces/dial_view.h"
 
+#include <iterator>
+
 #include "app/faces/band_layout.h"
 #include "app/faces/face_drawing.h"
 #include "app/faces/geometry.h"
@@ -31,7 +33,7 @@ constexpr RingDrawer RING_DRAWERS[] = {drawSeasonRing, drawMonthRing, drawDateRi
 
 }  // namespace
 
-DisplayList DialView(const DialInputs& inputs) {
+DisplayList DialUnderHands(const DialInputs& inputs) {
   const Palette& tc = inputs.tc;
   const BandLayout& layout = cachedBands(inputs.layers, inputs.face.rings);
   DisplayList out;
@@ -49,7 +51,21 @@ DisplayList DialView(const DialInputs& inputs) {
   drawRingPointer(out, layout, pointerAngles(inputs.viewDate, inputs.now), tc);
   drawFace(out, inputs, layout.faceR);
   if (inputs.layers.prayer) drawPrayerMarks(out, inputs.now, layout.faceR, tc);
-  drawHands(out, inputs.face, inputs.now, layout.faceR, tc);
+  return out;
+}
+
+DisplayList DialHands(const DialInputs& inputs) {
+  DisplayList out;
+  drawHands(out, inputs.face, inputs.now, cachedBands(inputs.layers, inputs.face.rings).faceR,
+            inputs.tc);
+  return out;
+}
+
+DisplayList DialView(const DialInputs& inputs) {
+  DisplayList out = DialUnderHands(inputs);
+  DisplayList hands = DialHands(inputs);
+  out.insert(out.end(), std::make_move_iterator(hands.begin()),
+             std::make_move_iterator(hands.end()));
   return out;
 }
 

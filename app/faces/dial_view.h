@@ -11,4 +11,9 @@ namespace velmora {
 // marks and the hands. Rings, prayer marks and face report their pick events.
 DisplayList DialView(const DialInputs& inputs);
 
+// DialView in its two layers: everything under the hands, then the hands (with the centre
+// boss). Only the second changes from one second to the next.
+DisplayList DialUnderHands(const DialInputs& inputs);
+DisplayList DialHands(const DialInputs& inputs);
+
 }  // namespace velmora

@@ -153,5 +153,57 @@ TEST(DialSvgCache, RebuildsOnlyTheElementsThatChanged) {
   EXPECT_EQ(page.dom.textContent(page.dom.childrenOf(svg)[2]), "07:05");
 }
 
+// A live dial through its seconds: a second moves only the hands, the next minute redraws
+// the digital time under them, and whatever the moment the DOM shows DialView of it (the
+// parts under the hands as of the minute).
+class LiveDialSvgTest : public ::testing::Test {
+ protected:
+  DialInputs at(int minute, int second, const Translator& language) const {
+    return {.tc = paletteFor("volcanic"),
+            .t = language,
+            .face = faceStyleFor("classic"),
+            .layers = {true, true, true, true, true, true},
+            .viewDate = {2026, 3, 5},
+            .now = {{2026, 3, 5}, 10, minute, second, 0, 4}};
+  }
+  void show(const DialInputs& inputs) {
+    page.mount(dial.view(inputs, 420));
+  }
+  void expectShowsDialView(const DialInputs& inputs) {
+    const NodeId svg = page.dom.childrenOf(ROOT_CONTAINER_NODE).front();
+    const DisplayList drawing = DialView(inputs);
+    const std::vector<NodeId> children = page.dom.childrenOf(svg);
+    ASSERT_EQ(children.size(), drawing.size());
+    for (size_t i = 0; i < children.size(); ++i) expectDrawn(page, children[i], drawing[i]);
+  }
+
+  const Translator english = makeTranslator("en");
+  const Translator german = makeTranslator("de");
+  LiveDialSvg dial;
+  testing::PageHarness page;
+};
+
+TEST_F(LiveDialSvgTest, ASecondMovesOnlyTheHands) {
+  show(at(10, 0, english));
+  expectShowsDialView(at(10, 0, english));
+  show(at(10, 1, english));
+  // The three hands turn, and nothing else changes.
+  ASSERT_EQ(page.edits.lines().size(), 3u);
+  for (const std::string& line : page.edits.lines()) {
+    EXPECT_NE(line.find("transform"), std::string::npos) << line;
+  }
+  expectShowsDialView(at(10, 1, english));
+}
+
+TEST_F(LiveDialSvgTest, TheNextMinuteAndAnotherLanguageRedrawUnderTheHands) {
+  show(at(10, 59, english));
+  show(at(11, 0, english));
+  expectShowsDialView(at(11, 0, english));
+  EXPECT_NE(page.dom.textContent(page.dom.childrenOf(ROOT_CONTAINER_NODE).front()).find("10:11"),
+            std::string::npos);
+  show(at(11, 0, german));
+  expectShowsDialView(at(11, 0, german));
+}
+
 }  // namespace
 }  // namespace velmora

@@ -2,7 +2,6 @@
 
 #include "app/core/palette.h"
 #include "app/faces/catalogue.h"
-#include "app/faces/dial_view.h"
 #include "app/screens/appearance/appearance_sheet.h"
 #include "app/screens/dial/dial_svg_view.h"
 #include "app/ui/component.h"
@@ -27,18 +26,18 @@ class FaceThumbnail final : public ComponentWith<ThumbnailProps> {
   View render() override {
     AppContext& app = *props().app;
     // Miniatures ignore the user's placement of the illustration.
-    return cache_.view(DialView({.tc = paletteFor(read(app.store, &AppState::themeKey)),
-                                 .t = read(app.language, &LanguageContext::t),
-                                 .face = faceStyleFor(props().dialId),
-                                 .layers = THUMB_LAYERS,
-                                 .viewDate = read(app.store, viewedDay),
-                                 .now = app.localTime.toLocal(runtime().scheduler().nowMs()),
-                                 .shownSize = props().size}),
-                       props().size);
+    return dial_.view({.tc = paletteFor(read(app.store, &AppState::themeKey)),
+                       .t = read(app.language, &LanguageContext::t),
+                       .face = faceStyleFor(props().dialId),
+                       .layers = THUMB_LAYERS,
+                       .viewDate = read(app.store, viewedDay),
+                       .now = app.localTime.toLocal(runtime().scheduler().nowMs()),
+                       .shownSize = props().size},
+                      props().size);
   }
 
  private:
-  DialSvgCache cache_;
+  LiveDialSvg dial_;
   RedrawEverySecond ticking_{*this};
 };
 

@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "app/faces/dial_view.h"
 #include "app/faces/glyph.h"
 #include "app/faces/svg_attributes.h"
 #include "app/faces/svg_writer.h"
@@ -78,19 +79,52 @@ View glyphIcon(std::string_view kind, std::string_view colour, double boxPx, dou
   return canvasView(boxPx, std::move(children), boxPx);
 }
 
-View DialSvgCache::view(const DisplayList& drawing, double sizePx, const PickHandler& onPick) {
+const std::vector<View>& ElementViews::update(const DisplayList& drawing,
+                                              const PickHandler& onPick) {
   if (onPick != drawnWith_) {
     drawn_.clear();
     drawnWith_ = onPick;
   }
-  std::vector<View> children;
-  children.reserve(drawing.size());
+  std::vector<View> views;
+  views.reserve(drawing.size());
   for (size_t i = 0; i < drawing.size(); ++i) {
     const bool unchanged = i < drawn_.size() && drawn_[i] == drawing[i];
-    children.push_back(unchanged ? views_[i] : elementView(drawing[i], onPick));
+    views.push_back(unchanged ? views_[i] : elementView(drawing[i], onPick));
   }
   drawn_ = drawing;
-  views_ = children;
+  views_ = std::move(views);
+  return views_;
+}
+
+View DialSvgCache::view(const DisplayList& drawing, double sizePx, const PickHandler& onPick) {
+  return canvasView(sizePx, elements_.update(drawing, onPick));
+}
+
+View LiveDialSvg::view(const DialInputs& inputs, double sizePx, const PickHandler& onPick) {
+  LocalDateTime minute = inputs.now;
+  minute.second = 0;
+  minute.millisecond = 0;
+  UnderKey key{.tc = &inputs.tc,
+               .language = inputs.t.language(),
+               .face = &inputs.face,
+               .layers = inputs.layers,
+               .viewDate = inputs.viewDate,
+               .minute = minute,
+               .verseOffset = inputs.verseOffset,
+               .artXform = inputs.artXform,
+               .bgFill = inputs.bgFill,
+               .shownSize = inputs.shownSize,
+               .onPick = onPick};
+  if (key != drawnUnder_) {
+    DialInputs atMinute = inputs;
+    atMinute.now = minute;
+    under_.update(DialUnderHands(atMinute), onPick);
+    drawnUnder_ = std::move(key);
+  }
+  std::vector<View> children = under_.views();
+  // The hands report no picks: taps pass through them to the face.
+  const std::vector<View>& hands = hands_.update(DialHands(inputs), {});
+  children.insert(children.end(), hands.begin(), hands.end());
   return canvasView(sizePx, std::move(children));
 }
 

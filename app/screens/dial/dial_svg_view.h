@@ -2,9 +2,12 @@
 // Drawings as the page's view tree: one <svg> showing the canvas at a size in pixels, each
 // element of the display list as its SVG element with the very attributes the SVG writer
 // gives it. The dial's canvas is 1000 units; a glyph's is its box.
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/faces/dial_inputs.h"
 #include "app/faces/display_list.h"
 #include "app/ui/callback.h"
 #include "app/ui/view.h"
@@ -23,17 +26,58 @@ View dialSvgView(const DisplayList& drawing, double sizePx, const PickHandler& o
 // symbols of list rows and cards).
 View glyphIcon(std::string_view kind, std::string_view colour, double boxPx, double sizePx);
 
-// dialSvgView for a dial redrawn every second: it keeps the views of the last drawing and
-// rebuilds only the top-level elements that changed (or all of them for another
-// `onPick`), so the reconciler skips the rest whole.
-class DialSvgCache {
+// The views of a drawing's elements, kept from one drawing to the next: an element equal
+// to the one drawn at its place last time keeps its view (all of them are rebuilt for
+// another `onPick`), so the reconciler skips it whole.
+class ElementViews {
  public:
-  View view(const DisplayList& drawing, double sizePx, const PickHandler& onPick = {});
+  const std::vector<View>& update(const DisplayList& drawing, const PickHandler& onPick);
+  const std::vector<View>& views() const { return views_; }
 
  private:
   DisplayList drawn_;
   std::vector<View> views_;
   PickHandler drawnWith_;
+};
+
+// dialSvgView for a drawing redrawn again and again, rebuilding only the top-level elements
+// that changed.
+class DialSvgCache {
+ public:
+  View view(const DisplayList& drawing, double sizePx, const PickHandler& onPick = {});
+
+ private:
+  ElementViews elements_;
+};
+
+// The view of a dial redrawn every second, DialView of `inputs` at `sizePx`. A second moves
+// only the hands, so the drawing under them is made again only when something it shows
+// changes: the minute (digital time, prayer marks), the viewed day, theme, face, language,
+// layers or placement. The ring pointer therefore steps once a minute, by hundredths of a
+// degree. The palette and the face style are told apart by address: pass the catalogue's.
+class LiveDialSvg {
+ public:
+  View view(const DialInputs& inputs, double sizePx, const PickHandler& onPick = {});
+
+ private:
+  struct UnderKey {
+    const Palette* tc = nullptr;
+    std::string language;
+    const FaceStyle* face = nullptr;
+    Layers layers;
+    CivilDay viewDate;
+    LocalDateTime minute;
+    int verseOffset = 0;
+    ArtXform artXform;
+    BackgroundFill bgFill = BackgroundFill::none;
+    double shownSize = 0;
+    PickHandler onPick;
+    friend bool operator==(const UnderKey&, const UnderKey&) = default;
+  };
+
+  std::optional<UnderKey> drawnUnder_;
+  ElementViews under_;
+  ElementViews hands_;
 };
 
 }  // namespace velmora

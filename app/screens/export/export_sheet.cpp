@@ -84,15 +84,15 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
   }
 
   // The dial as exported, with its hands at `now`.
-  DisplayList picture(const Palette& tc, const Translator& t, const LocalDateTime& now) const {
-    return DialView({.tc = tc,
-                     .t = t,
-                     .face = *props().face,
-                     .layers = props().layers,
-                     .viewDate = props().viewDate,
-                     .now = now,
-                     .verseOffset = props().verseOffset,
-                     .bgFill = BackgroundFill::bg});
+  DialInputs picture(const Palette& tc, const Translator& t, const LocalDateTime& now) const {
+    return {.tc = tc,
+            .t = t,
+            .face = *props().face,
+            .layers = props().layers,
+            .viewDate = props().viewDate,
+            .now = now,
+            .verseOffset = props().verseOffset,
+            .bgFill = BackgroundFill::bg};
   }
 
   LocalDateTime now() const {
@@ -100,7 +100,7 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
   }
 
   View card(const Palette& tc, const Translator& t) {
-    const DisplayList drawing = picture(tc, t, now());
+    const DialInputs dial = picture(tc, t, now());
     const auto button = [&](std::string label, bool filled, std::function<void()> onPress) {
       View inside = busy_ && filled
                         ? spinner(tc)
@@ -125,7 +125,7 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
              textAlign("center"), margin(0, 0, 14, 0), padding(0, 6)),
         div(width(EXPORT_PREVIEW_SIZE), height(EXPORT_PREVIEW_SIZE), radius(16),
             overflow("hidden"), margin(0, 0, 18, 0),
-            preview_.view(drawing, EXPORT_PREVIEW_SIZE)),
+            preview_.view(dial, EXPORT_PREVIEW_SIZE)),
         button(t.translate("export.save"), true, [this] { save(); }),
         button(t.translate("export.share"), false, [this] { share(); }),
         pressable({.surface = text(t.translate("common.close"), color(tc.inkFaint), fontSize(14),
@@ -133,15 +133,15 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
                    .onPress = props().onClose}),
         // The picture's source, outside the window and out of reach of the pointer.
         div(position("fixed"), left(-2 * EXPORT_SIZE), top(0), pointerEvents("none"),
-            attr("aria-hidden", "true"), source_.view(drawing, EXPORT_SIZE)));
+            attr("aria-hidden", "true"), source_.view(dial, EXPORT_SIZE)));
   }
 
   // Draws the picture now and keeps it as a memory file; `then` gets its address, or
   // nothing when it could not be made.
   void makePicture(std::function<void(std::optional<std::string> address)> then) {
     AppContext& app = *props().app;
-    const DisplayList drawing =
-        picture(paletteFor(app.store.state().themeKey), app.language.translator(), now());
+    const DisplayList drawing = DialView(
+        picture(paletteFor(app.store.state().themeKey), app.language.translator(), now()));
     app.host.rasterisePng(
         exportSvgDocument(drawing), EXPORT_SIZE,
         [this, alive = std::weak_ptr<int>(alive_), then = std::move(then)](std::string png) {
@@ -203,8 +203,8 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
     redraw();
   }};
   View content_;
-  DialSvgCache preview_;
-  DialSvgCache source_;
+  LiveDialSvg preview_;
+  LiveDialSvg source_;
   std::optional<RedrawEverySecond> ticking_;  // only while shown
   // Answers that arrive after the sheet is gone find this expired.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

@@ -2,7 +2,6 @@
 
 #include "app/core/palette.h"
 #include "app/faces/catalogue.h"
-#include "app/faces/dial_view.h"
 #include "app/ui/component.h"
 #include "app/ui/runtime.h"
 #include "app/ui/second_redraw.h"
@@ -17,22 +16,23 @@ class LiveDial final : public ComponentWith<LiveDialProps> {
   View render() override {
     AppContext& app = *props().app;
     const std::string& faceKey = read(app.store, &AppState::faceKey);
-    const DisplayList drawing = DialView({
-        .tc = paletteFor(read(app.store, &AppState::themeKey)),
-        .t = read(app.language, &LanguageContext::t),
-        .face = faceStyleFor(faceKey),
-        .layers = read(app.store, &AppState::layers),
-        .viewDate = read(app.store, viewedDay),
-        .now = app.localTime.toLocal(runtime().scheduler().nowMs()),
-        .verseOffset = props().verseOffset,
-        .artXform = read(app.store,
-                         [](const AppState& state) { return placementOf(state, state.faceKey); }),
-    });
-    return cache_.view(drawing, props().size, props().onPick);
+    return dial_.view(
+        {
+            .tc = paletteFor(read(app.store, &AppState::themeKey)),
+            .t = read(app.language, &LanguageContext::t),
+            .face = faceStyleFor(faceKey),
+            .layers = read(app.store, &AppState::layers),
+            .viewDate = read(app.store, viewedDay),
+            .now = app.localTime.toLocal(runtime().scheduler().nowMs()),
+            .verseOffset = props().verseOffset,
+            .artXform = read(
+                app.store, [](const AppState& state) { return placementOf(state, state.faceKey); }),
+        },
+        props().size, props().onPick);
   }
 
  private:
-  DialSvgCache cache_;
+  LiveDialSvg dial_;
   RedrawEverySecond ticking_{*this};
 };
 
