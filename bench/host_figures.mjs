@@ -1,9 +1,17 @@
-// Measured run of the program under Xvfb: the time from start to the first frame with the
-// dial drawn, and the memory at rest ten seconds later, of the host and of the web view's
-// processes. Prints the figures.
+// Measured run of the program under Xvfb with a window manager: the time from start to the
+// first frame with the dial drawn, the memory at rest ten seconds later, of the host and of
+// the web view's processes, and the CPU of all of them at rest, first shown and then
+// minimised. The CPU is taken once the web view has warmed up: for about a minute after the
+// start it is still compiling the page's code. Prints the figures.
 //   node bench/host_figures.mjs        (after building; VELMORA_BUILD names another build)
+import { execFileSync, spawn } from "node:child_process";
 import { readFile, readdir } from "node:fs/promises";
-import { startXServer, makeHome, launch, probe, closeWindow, program } from "../tests/host/support.mjs";
+import { startXServer, makeHome, startSessionBus, launch, probe, closeWindow, minimiseWindow, program } from "../tests/host/support.mjs";
+
+const REST_SECONDS = 20;
+const WARM_UP_SECONDS = 60;
+const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
+const CLOCK_TICKS = Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }));
 
 async function residentKiB(pid) {
   const status = await readFile(`/proc/${pid}/status`, "utf8").catch(() => "");
@@ -21,8 +29,34 @@ async function descendants(pid) {
   return children;
 }
 
+// CPU seconds used so far by the process `pid` (all its threads).
+async function cpuSeconds(pid) {
+  const stat = await readFile(`/proc/${pid}/stat`, "utf8").catch(() => "");
+  const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+  return (Number(fields[11] ?? 0) + Number(fields[12] ?? 0)) / CLOCK_TICKS;
+}
+
+// The CPU of the program and its web view's processes over REST_SECONDS, in % of one core.
+async function cpuAtRest(pid) {
+  const tree = async () => {
+    let total = 0;
+    for (const member of [pid, ...(await descendants(pid))]) total += await cpuSeconds(member);
+    return total;
+  };
+  const before = await tree();
+  await sleep(REST_SECONDS);
+  return (((await tree()) - before) / REST_SECONDS) * 100;
+}
+
 const xserver = await startXServer();
-const { env } = await makeHome(xserver.display);
+// The desktop's own environment with a home, a runtime folder and a session bus of its own.
+// (In the window tests' narrower environment the page went on ticking while minimised.)
+const home = (await makeHome(xserver.display)).env;
+const env = { ...process.env, DISPLAY: home.DISPLAY, HOME: home.HOME,
+  XDG_RUNTIME_DIR: home.XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS: home.DBUS_SESSION_BUS_ADDRESS };
+const stopSessionBus = await startSessionBus(env);
+const windowManager = spawn("openbox", [], { env, stdio: "ignore" });
+await sleep(2);  // the window manager is running before the window maps
 const started = performance.now();
 const { child, exited } = launch(program, env);
 const window = await probe(env, "find", "Velmora", "30");
@@ -35,12 +69,20 @@ for (;;) {
     break;
   }
 }
-await new Promise((resolve) => setTimeout(resolve, 10000));
+await sleep(10);
 const host = await residentKiB(child.pid);
 let webView = 0;
 for (const pid of await descendants(child.pid)) webView += await residentKiB(pid);
+await sleep(WARM_UP_SECONDS - (performance.now() - started) / 1000);
+const shownCpu = await cpuAtRest(child.pid);
+await minimiseWindow(env, window.id);
+await sleep(15);
+const minimisedCpu = await cpuAtRest(child.pid);
 await closeWindow(env, window.id);
 await exited;
+windowManager.kill();
+stopSessionBus();
 xserver.stop();
 console.log(`first frame with the dial: ${Math.round(firstFrameMs)} ms after start`);
 console.log(`memory at rest: host ${Math.round(host / 1024)} MiB, web view processes ${Math.round(webView / 1024)} MiB`);
+console.log(`CPU at rest (% of one core, all processes, ${REST_SECONDS} s): shown ${shownCpu.toFixed(2)}, minimised ${minimisedCpu.toFixed(2)}`);

@@ -109,6 +109,11 @@ export async function clickAt(env, id, x, y) {
   await run(testTool("xwindow-probe"), ["click", String(id), String(x), String(y)], { env });
 }
 
+// Asks the window manager (one must run on the display) to minimise the window.
+export async function minimiseWindow(env, id) {
+  await run(testTool("xwindow-probe"), ["minimise", String(id)], { env });
+}
+
 export async function closeWindow(env, id) {
   await run(testTool("xwindow-probe"), ["close", String(id)], { env });
 }

@@ -8,6 +8,7 @@
 //   xwindow-probe click ID X Y           clicks the primary button at X, Y inside the window,
 //                                        as the user's pointer does (XTest)
 //   xwindow-probe close ID               asks the window to close (WM_DELETE_WINDOW)
+//   xwindow-probe minimise ID            asks the window manager to minimise the window
 //
 // Windows come and go while the tree is walked (GTK and WebKit make short-lived ones): an
 // X error about a window that has gone is counted, not fatal, and a walk that met one is
@@ -160,13 +161,19 @@ int close(Display* display, Window window) {
   return 0;
 }
 
+int minimise(Display* display, Window window) {
+  const Status asked = XIconifyWindow(display, window, DefaultScreen(display));
+  XFlush(display);
+  return asked ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: xwindow-probe find TITLE [SECONDS] | count TITLE | pixels ID | "
-                 "click ID X Y | close ID\n");
+                 "click ID X Y | close ID | minimise ID\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -184,6 +191,7 @@ int main(int argc, char** argv) {
     status = click(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
   }
   if (command == "close") status = close(display, std::strtoul(argv[2], nullptr, 10));
+  if (command == "minimise") status = minimise(display, std::strtoul(argv[2], nullptr, 10));
   XCloseDisplay(display);
   return status;
 }
