@@ -1,6 +1,6 @@
 // A live dial's once-a-second redraw in the page: the display list, its view tree and the
 // DOM edits of one second passing, for the main screen's dial and for a picker thumbnail,
-// drawn whole, through the element cache, and as a live dial that draws only its hands.
+// drawn whole and as a live dial that draws only its hands.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -65,11 +65,6 @@ void BM_ThumbnailDialSecond(benchmark::State& state) {
   redrawEachSecond(state, THUMBNAIL_LAYERS,
                    [](const DialInputs& dial) { return dialSvgView(DialView(dial), 48); });
 }
-void BM_ThumbnailDialSecondCached(benchmark::State& state) {
-  DialSvgCache cache;
-  redrawEachSecond(state, THUMBNAIL_LAYERS,
-                   [&cache](const DialInputs& dial) { return cache.view(DialView(dial), 48); });
-}
 void BM_ThumbnailDialSecondLive(benchmark::State& state) {
   LiveDialSvg live;
   redrawEachSecond(state, THUMBNAIL_LAYERS,
@@ -79,7 +74,6 @@ void BM_ThumbnailDialSecondLive(benchmark::State& state) {
 BENCHMARK(BM_MainDialSecond)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MainDialSecondLive)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThumbnailDialSecond)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ThumbnailDialSecondCached)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ThumbnailDialSecondLive)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

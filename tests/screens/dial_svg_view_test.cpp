@@ -136,21 +136,22 @@ TEST(DialSvgView, ATappedPartLeavesTheReleaseToWhatWrapsTheDial) {
   EXPECT_EQ(presses, 0);
 }
 
-// A redraw through the cache changes only the element that changed.
-TEST(DialSvgCache, RebuildsOnlyTheElementsThatChanged) {
+// A drawing made again keeps the views of the elements that did not change, so the
+// reconciler skips them whole; another tap handler rebuilds them all.
+TEST(ElementViews, RebuildsOnlyTheElementsThatChanged) {
   DisplayList first{{.shape = Circle{500, 500, 490}}, {.shape = Line{500, 500, 500, 100}},
                     {.shape = Text{500, 700, "07:05", 30}}};
   DisplayList second = first;
   std::get<Line>(second[1].shape).y2 = 120;
-  DialSvgCache cache;
-  testing::PageHarness page;
-  page.mount(cache.view(first, 240));
-  page.mount(cache.view(second, 240));
-  ASSERT_EQ(page.edits.lines().size(), 1u);
-  EXPECT_NE(page.edits.lines().front().find("y2"), std::string::npos);
-  const NodeId svg = page.dom.childrenOf(ROOT_CONTAINER_NODE).front();
-  EXPECT_EQ(page.dom.attributeOf(page.dom.childrenOf(svg)[1], "y2"), "120");
-  EXPECT_EQ(page.dom.textContent(page.dom.childrenOf(svg)[2]), "07:05");
+  ElementViews views;
+  const std::vector<View> before = views.update(first, {});
+  const std::vector<View> after = views.update(second, {});
+  EXPECT_TRUE(after[0].sameNode(before[0]));
+  EXPECT_FALSE(after[1].sameNode(before[1]));
+  EXPECT_TRUE(after[2].sameNode(before[2]));
+  const PickHandler onPick{[](const PickEvent&) {}};
+  const std::vector<View> picked = views.update(second, onPick);
+  for (size_t i = 0; i < picked.size(); ++i) EXPECT_FALSE(picked[i].sameNode(after[i])) << i;
 }
 
 // A live dial through its seconds: a second moves only the hands, the next minute redraws

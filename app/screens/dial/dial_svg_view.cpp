@@ -96,10 +96,6 @@ const std::vector<View>& ElementViews::update(const DisplayList& drawing,
   return views_;
 }
 
-View DialSvgCache::view(const DisplayList& drawing, double sizePx, const PickHandler& onPick) {
-  return canvasView(sizePx, elements_.update(drawing, onPick));
-}
-
 View LiveDialSvg::view(const DialInputs& inputs, double sizePx, const PickHandler& onPick) {
   LocalDateTime minute = inputs.now;
   minute.second = 0;

@@ -40,16 +40,6 @@ class ElementViews {
   PickHandler drawnWith_;
 };
 
-// dialSvgView for a drawing redrawn again and again, rebuilding only the top-level elements
-// that changed.
-class DialSvgCache {
- public:
-  View view(const DisplayList& drawing, double sizePx, const PickHandler& onPick = {});
-
- private:
-  ElementViews elements_;
-};
-
 // The view of a dial redrawn every second, DialView of `inputs` at `sizePx`. A second moves
 // only the hands, so the drawing under them is made again only when something it shows
 // changes: the minute (digital time, prayer marks), the viewed day, theme, face, language,
