@@ -64,7 +64,7 @@ void appendSvgElements(std::string& out, const DisplayList& list) {
   for (const Element& element : list) appendElement(out, element);
 }
 
-std::string svgDocument(const DisplayList& list, double sizePx) {
+std::string svgDocument(const DisplayList& list, double sizePx, std::string_view fontFamily) {
   std::string out;
   out.reserve(16384);
   out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"";
@@ -75,7 +75,13 @@ std::string svgDocument(const DisplayList& list, double sizePx) {
   appendNumber(out, CANVAS_SIZE);
   out += ' ';
   appendNumber(out, CANVAS_SIZE);
-  out += "\">\n";
+  out += '"';
+  if (!fontFamily.empty()) {
+    out += " font-family=\"";
+    out += fontFamily;
+    out += '"';
+  }
+  out += ">\n";
   appendSvgElements(out, list);
   out += "</svg>\n";
   return out;

@@ -247,6 +247,15 @@ class GtkWebKitPlatform final : public Platform {
 
   // ---- navigation and new windows ----
 
+  // What WebKit asks about, as the navigation rules see it (an address it lacks is empty).
+  static Navigation navigationOf(WebKitNavigationAction* action, NavigationKind kind) {
+    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+    return {.url = uri ? uri : "",
+            .kind = kind,
+            .startedBy = webkit_navigation_action_is_user_gesture(action) ? NavigationStarter::User
+                                                                          : NavigationStarter::Page};
+  }
+
   static gboolean decidePolicy(WebKitWebView*, WebKitPolicyDecision* decision,
                                WebKitPolicyDecisionType type, gpointer data) {
     if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) return FALSE;
@@ -262,14 +271,10 @@ class GtkWebKitPlatform final : public Platform {
   gboolean decideNavigationPolicy(WebKitPolicyDecision* decision, WebKitPolicyDecisionType type) {
     WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
         WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-    const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-    const Navigation navigation{
-        .url = uri ? uri : "",
-        .kind = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION ? NavigationKind::NewWindow
-                                                                      : NavigationKind::Frame,
-        .startedBy = webkit_navigation_action_is_user_gesture(action) ? NavigationStarter::User
-                                                                      : NavigationStarter::Page,
-    };
+    const Navigation navigation =
+        navigationOf(action, type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION
+                                 ? NavigationKind::NewWindow
+                                 : NavigationKind::Frame);
     switch (decideNavigation(navigation, origin_)) {
       case NavigationDecision::Follow:
         webkit_policy_decision_use(decision);
@@ -279,7 +284,7 @@ class GtkWebKitPlatform final : public Platform {
         break;
       case NavigationDecision::OpenWithDefault:
         webkit_policy_decision_ignore(decision);
-        openWithDefaultHandler(uri);
+        openWithDefaultHandler(std::string(navigation.url));
         break;
       case NavigationDecision::Ignore:
         webkit_policy_decision_ignore(decision);
@@ -296,17 +301,10 @@ class GtkWebKitPlatform final : public Platform {
     guardCallback(
         "opening a new window",
         [&] {
-          const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-          if (!uri) return;
-          const Navigation navigation{
-              .url = uri,
-              .kind = NavigationKind::NewWindow,
-              .startedBy = webkit_navigation_action_is_user_gesture(action)
-                               ? NavigationStarter::User
-                               : NavigationStarter::Page,
-          };
+          const Navigation navigation = navigationOf(action, NavigationKind::NewWindow);
+          if (navigation.url.empty()) return;
           if (decideNavigation(navigation, self->origin_) == NavigationDecision::OpenWithDefault) {
-            self->openWithDefaultHandler(uri);
+            self->openWithDefaultHandler(std::string(navigation.url));
           }
         },
         [] {});

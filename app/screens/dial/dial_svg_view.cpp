@@ -79,8 +79,7 @@ View glyphIcon(std::string_view kind, std::string_view colour, double boxPx, dou
   return canvasView(boxPx, std::move(children), boxPx);
 }
 
-const std::vector<View>& ElementViews::update(const DisplayList& drawing,
-                                              const PickHandler& onPick) {
+const std::vector<View>& ElementViews::update(DisplayList drawing, const PickHandler& onPick) {
   if (onPick != drawnWith_) {
     drawn_.clear();
     drawnWith_ = onPick;
@@ -91,7 +90,7 @@ const std::vector<View>& ElementViews::update(const DisplayList& drawing,
     const bool unchanged = i < drawn_.size() && drawn_[i] == drawing[i];
     views.push_back(unchanged ? views_[i] : elementView(drawing[i], onPick));
   }
-  drawn_ = drawing;
+  drawn_ = std::move(drawing);
   views_ = std::move(views);
   return views_;
 }

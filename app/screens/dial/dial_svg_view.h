@@ -31,7 +31,7 @@ View glyphIcon(std::string_view kind, std::string_view colour, double boxPx, dou
 // another `onPick`), so the reconciler skips it whole.
 class ElementViews {
  public:
-  const std::vector<View>& update(const DisplayList& drawing, const PickHandler& onPick);
+  const std::vector<View>& update(DisplayList drawing, const PickHandler& onPick);
   const std::vector<View>& views() const { return views_; }
 
  private:
