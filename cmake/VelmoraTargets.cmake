@@ -13,8 +13,9 @@ endfunction()
 # executable that links a velmora library inherits them.
 add_library(velmora_page_options INTERFACE)
 if(EMSCRIPTEN)
-  # Without this every throw aborts the page (nlohmann-json throws on bad input).
-  target_compile_options(velmora_page_options INTERFACE -fwasm-exceptions)
+  # Without this every throw aborts the page (nlohmann-json throws on bad input). Nothing
+  # in the page asks a type its name, and the type names alone were a twentieth of it.
+  target_compile_options(velmora_page_options INTERFACE -fwasm-exceptions -fno-rtti)
   target_link_options(velmora_page_options INTERFACE -fwasm-exceptions)
 endif()
 

@@ -24,61 +24,61 @@ constexpr std::array<std::pair<std::string_view, std::string Palette::*>, 19> TO
     {"panel", &Palette::panel},
 }};
 
-// The ten palettes written by hand: the classic and liturgical themes.
-std::map<std::string, Palette, std::less<>> handMadePalettes() {
-  return {
-      {"volcanic",
-       {"#16110f", "#201917", "#0b0807", "#1d1614", "#f2ebe5", "#9c8f86",
-        "#6a5e56", "#473a33", "#332925", "#e0703c", "#a8542c", "#d8443a",
-        "#5a9e70", "#9a6ab0", "#5a6ea0", "#5a9e68", "#d08a30", "#c0602c",
-        "rgba(32,25,23,0.85)"}},
-      {"deepspace",
-       {"#0e1322", "#161d31", "#080b14", "#131a2b", "#e9edf7", "#8b94b2",
-        "#59607e", "#36405f", "#28304a", "#c9a85e", "#90793f", "#d05a52",
-        "#5a9e80", "#9a7ad0", "#5a78c0", "#5a9e88", "#c0a050", "#b07040",
-        "rgba(22,29,49,0.86)"}},
-      {"dawn",
-       {"#eaeef3", "#dfe5ee", "#cdd6e1", "#f4f7fb", "#2b3440", "#5c6a7e",
-        "#8e99a9", "#bfc9d6", "#d2dae4", "#3f618f", "#6a84aa", "#b5483f",
-        "#3d7a55", "#6a4f8c", "#5a78b0", "#4a8a64", "#9a8030", "#9a5a2c",
-        "rgba(244,247,251,0.92)"}},
-      {"ivory",
-       {"#f0ebe0", "#e8e0d0", "#d8cfc0", "#f5f2ea", "#3c2e18", "#6a5840",
-        "#9a8870", "#c8b898", "#d8c8a8", "#7a5a28", "#9a7a48", "#782020",
-        "#386838", "#6a3878", "#6878b0", "#4a8a58", "#9a7828", "#8a4818",
-        "rgba(248,244,238,0.92)"}},
-      {"sakura",
-       {"#fbeef1", "#f6e2e7", "#ecd0d7", "#fdf5f7", "#4a2e38", "#8a5e6c",
-        "#b58e99", "#e6c0ca", "#efd2d9", "#c25a7a", "#d488a0", "#c0405a",
-        "#5a8a5e", "#9a5aa0", "#7a6ab0", "#5a9a64", "#c08a3a", "#c0703a",
-        "rgba(253,245,247,0.92)"}},
-      {"advent",
-       {"#1a1326", "#241a33", "#100b1a", "#1f1530", "#ece6f5", "#9b8fb0",
-        "#6a5e80", "#463a5f", "#322945", "#b89bd9", "#8a6fae", "#d05a72",
-        "#6a9e80", "#b89bd9", "#6a78c0", "#6a9e78", "#c0a050", "#b07a8a",
-        "rgba(36,26,51,0.86)"}},
-      {"wine",
-       {"#241015", "#311722", "#16080d", "#2c141b", "#f3e6ea", "#b08e98",
-        "#7e5e68", "#5a3340", "#40232c", "#c8607a", "#9a4356", "#d8443a",
-        "#6a9e70", "#a06ab0", "#7a6ab0", "#6a9e68", "#c08a40", "#c0602c",
-        "rgba(49,23,34,0.86)"}},
-      {"easter",
-       {"#f3ecd6", "#ece2c8", "#ddd0b0", "#f8f3e4", "#3e3318", "#6e5c34",
-        "#9c8a5e", "#cdb98c", "#ddcca0", "#b8923a", "#cba85e", "#9a3a2a",
-        "#4a7a40", "#7a4f8c", "#5a78a0", "#4a8a50", "#9a7828", "#9a5a22",
-        "rgba(248,243,228,0.92)"}},
-      {"pentecost",
-       {"#221410", "#2f1c15", "#140906", "#2a1812", "#f5e9e2", "#b09588",
-        "#7e6256", "#5a3a2c", "#402a20", "#e2682f", "#a8542c", "#d8443a",
-        "#5a9e70", "#9a6ab0", "#6a78b0", "#6a9e68", "#d08a30", "#c0602c",
-        "rgba(47,28,21,0.86)"}},
-      {"ordinary",
-       {"#e6ede0", "#dce6d2", "#c8d4ba", "#f0f4ea", "#2c3826", "#586547",
-        "#8a9a78", "#bdccae", "#d0dcc4", "#4a7a4a", "#6a9a68", "#a5443a",
-        "#4a7a4a", "#6a5a8c", "#5a78a0", "#4a8a54", "#9a8030", "#9a5a2c",
-        "rgba(240,244,234,0.92)"}},
-  };
-}
+// The ten palettes written by hand: the classic and liturgical themes, each colour in the
+// order of TOKENS.
+constexpr std::array<std::pair<std::string_view, std::array<std::string_view, 19>>, 10>
+    HAND_MADE_PALETTES = {{
+        {"volcanic",
+         {{"#16110f", "#201917", "#0b0807", "#1d1614", "#f2ebe5", "#9c8f86",
+          "#6a5e56", "#473a33", "#332925", "#e0703c", "#a8542c", "#d8443a",
+          "#5a9e70", "#9a6ab0", "#5a6ea0", "#5a9e68", "#d08a30", "#c0602c",
+          "rgba(32,25,23,0.85)"}}},
+        {"deepspace",
+         {{"#0e1322", "#161d31", "#080b14", "#131a2b", "#e9edf7", "#8b94b2",
+          "#59607e", "#36405f", "#28304a", "#c9a85e", "#90793f", "#d05a52",
+          "#5a9e80", "#9a7ad0", "#5a78c0", "#5a9e88", "#c0a050", "#b07040",
+          "rgba(22,29,49,0.86)"}}},
+        {"dawn",
+         {{"#eaeef3", "#dfe5ee", "#cdd6e1", "#f4f7fb", "#2b3440", "#5c6a7e",
+          "#8e99a9", "#bfc9d6", "#d2dae4", "#3f618f", "#6a84aa", "#b5483f",
+          "#3d7a55", "#6a4f8c", "#5a78b0", "#4a8a64", "#9a8030", "#9a5a2c",
+          "rgba(244,247,251,0.92)"}}},
+        {"ivory",
+         {{"#f0ebe0", "#e8e0d0", "#d8cfc0", "#f5f2ea", "#3c2e18", "#6a5840",
+          "#9a8870", "#c8b898", "#d8c8a8", "#7a5a28", "#9a7a48", "#782020",
+          "#386838", "#6a3878", "#6878b0", "#4a8a58", "#9a7828", "#8a4818",
+          "rgba(248,244,238,0.92)"}}},
+        {"sakura",
+         {{"#fbeef1", "#f6e2e7", "#ecd0d7", "#fdf5f7", "#4a2e38", "#8a5e6c",
+          "#b58e99", "#e6c0ca", "#efd2d9", "#c25a7a", "#d488a0", "#c0405a",
+          "#5a8a5e", "#9a5aa0", "#7a6ab0", "#5a9a64", "#c08a3a", "#c0703a",
+          "rgba(253,245,247,0.92)"}}},
+        {"advent",
+         {{"#1a1326", "#241a33", "#100b1a", "#1f1530", "#ece6f5", "#9b8fb0",
+          "#6a5e80", "#463a5f", "#322945", "#b89bd9", "#8a6fae", "#d05a72",
+          "#6a9e80", "#b89bd9", "#6a78c0", "#6a9e78", "#c0a050", "#b07a8a",
+          "rgba(36,26,51,0.86)"}}},
+        {"wine",
+         {{"#241015", "#311722", "#16080d", "#2c141b", "#f3e6ea", "#b08e98",
+          "#7e5e68", "#5a3340", "#40232c", "#c8607a", "#9a4356", "#d8443a",
+          "#6a9e70", "#a06ab0", "#7a6ab0", "#6a9e68", "#c08a40", "#c0602c",
+          "rgba(49,23,34,0.86)"}}},
+        {"easter",
+         {{"#f3ecd6", "#ece2c8", "#ddd0b0", "#f8f3e4", "#3e3318", "#6e5c34",
+          "#9c8a5e", "#cdb98c", "#ddcca0", "#b8923a", "#cba85e", "#9a3a2a",
+          "#4a7a40", "#7a4f8c", "#5a78a0", "#4a8a50", "#9a7828", "#9a5a22",
+          "rgba(248,243,228,0.92)"}}},
+        {"pentecost",
+         {{"#221410", "#2f1c15", "#140906", "#2a1812", "#f5e9e2", "#b09588",
+          "#7e6256", "#5a3a2c", "#402a20", "#e2682f", "#a8542c", "#d8443a",
+          "#5a9e70", "#9a6ab0", "#6a78b0", "#6a9e68", "#d08a30", "#c0602c",
+          "rgba(47,28,21,0.86)"}}},
+        {"ordinary",
+         {{"#e6ede0", "#dce6d2", "#c8d4ba", "#f0f4ea", "#2c3826", "#586547",
+          "#8a9a78", "#bdccae", "#d0dcc4", "#4a7a4a", "#6a9a68", "#a5443a",
+          "#4a7a4a", "#6a5a8c", "#5a78a0", "#4a8a54", "#9a8030", "#9a5a2c",
+          "rgba(240,244,234,0.92)"}}},
+}};
 
 // The inputs of the sixteen derived themes: nature, gemstones, light and dark.
 constexpr std::array<std::pair<std::string_view, PaletteInputs>, 16> DERIVED_THEMES = {{
@@ -117,7 +117,13 @@ std::string overrideOr(std::string_view override, std::string_view fallback) {
 }
 
 std::map<std::string, Palette, std::less<>> buildPalettes() {
-  auto palettes = handMadePalettes();
+  std::map<std::string, Palette, std::less<>> palettes;
+  for (const auto& [key, colours] : HAND_MADE_PALETTES) {
+    Palette& palette = palettes[std::string(key)];
+    for (std::size_t token = 0; token < TOKENS.size(); ++token) {
+      palette.*TOKENS[token].second = std::string(colours[token]);
+    }
+  }
   for (const auto& [key, inputs] : DERIVED_THEMES) palettes.emplace(key, derivePalette(inputs));
   return palettes;
 }
