@@ -185,6 +185,7 @@ class GtkWebKitPlatform final : public Platform {
   // Local storage lives under the user's data folder, in a folder named by the
   // program's identifier, so it survives restarts.
   WebKitWebContext* makeWebContext() {
+    keepWebAssemblyOnItsBaselineTier();
     GOwnedText dataFolder(g_build_filename(g_get_user_data_dir(), identifier_.c_str(), nullptr));
     GOwnedText cacheFolder(g_build_filename(g_get_user_cache_dir(), identifier_.c_str(), nullptr));
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
@@ -200,6 +201,12 @@ class GtkWebKitPlatform final : public Platform {
     g_signal_connect(context, "download-started", G_CALLBACK(downloadStarted), nullptr);
     return context;
   }
+
+  // The page's work each second takes microseconds, so the web view's optimising
+  // WebAssembly tier costs far more than it saves: for minutes after the start it compiles
+  // the page's code again, and keeps the result in memory. The web process inherits this
+  // setting from the environment; a value the user has set there wins.
+  static void keepWebAssemblyOnItsBaselineTier() { g_setenv("JSC_useOMGJIT", "false", FALSE); }
 
   WebKitUserContentManager* makeContentManager() {
     WebKitUserContentManager* content = webkit_user_content_manager_new();

@@ -2,8 +2,9 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
+import { readFile } from "node:fs/promises";
 import path from "node:path";
-import { startXServer, makeHome, launch, probe, closeWindow, waitFor, waitForDial, program, testTool, SCREEN, PAGE_HELPERS } from "./support.mjs";
+import { startXServer, makeHome, launch, probe, closeWindow, waitFor, waitForDial, webProcessesOf, program, testTool, SCREEN, PAGE_HELPERS } from "./support.mjs";
 
 let xserver;
 before(async () => { xserver = await startXServer(); });
@@ -25,6 +26,19 @@ test("the window opens centred at 760 × 900, draws the page and closes with sta
   await closeWindow(env, window.id);
   const { code } = await exited;
   assert.equal(code, 0);
+});
+
+test("the web process runs the page's WebAssembly without the optimising tier", async () => {
+  const { env } = await makeHome(xserver.display);
+  const { child, exited } = launch(program, env);
+  const window = await probe(env, "find", "Velmora", "20");
+  await waitForDial(env, window.id);
+  const [webProcess] = await webProcessesOf(child.pid);
+  const environment = (await readFile(`/proc/${webProcess}/environ`, "utf8")).split("\0");
+  assert.ok(environment.includes("JSC_useOMGJIT=false"));
+
+  await closeWindow(env, window.id);
+  assert.equal((await exited).code, 0);
 });
 
 test("local storage written in one run is found by the next", async () => {
