@@ -5,8 +5,8 @@
 // start it is still compiling the page's code. Prints the figures.
 //   node bench/host_figures.mjs        (after building; VELMORA_BUILD names another build)
 import { execFileSync, spawn } from "node:child_process";
-import { readFile, readdir } from "node:fs/promises";
-import { startXServer, makeHome, startSessionBus, launch, probe, closeWindow, minimiseWindow, program } from "../tests/host/support.mjs";
+import { readFile } from "node:fs/promises";
+import { startXServer, makeHome, startSessionBus, launch, probe, closeWindow, minimiseWindow, processFamilyOf, program } from "../tests/host/support.mjs";
 
 const REST_SECONDS = 20;
 const WARM_UP_SECONDS = 60;
@@ -16,17 +16,6 @@ const CLOCK_TICKS = Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf
 async function residentKiB(pid) {
   const status = await readFile(`/proc/${pid}/status`, "utf8").catch(() => "");
   return Number(/VmRSS:\s+(\d+)/.exec(status)?.[1] ?? 0);
-}
-
-async function descendants(pid) {
-  const children = [];
-  for (const entry of await readdir("/proc")) {
-    if (!/^\d+$/.test(entry)) continue;
-    const stat = await readFile(`/proc/${entry}/stat`, "utf8").catch(() => "");
-    const parent = Number(stat.slice(stat.lastIndexOf(")") + 2).split(" ")[1]);
-    if (parent === pid) children.push(Number(entry), ...(await descendants(Number(entry))));
-  }
-  return children;
 }
 
 // CPU seconds used so far by the process `pid` (all its threads).
@@ -40,7 +29,7 @@ async function cpuSeconds(pid) {
 async function cpuAtRest(pid) {
   const tree = async () => {
     let total = 0;
-    for (const member of [pid, ...(await descendants(pid))]) total += await cpuSeconds(member);
+    for (const member of await processFamilyOf(pid)) total += await cpuSeconds(member.pid);
     return total;
   };
   const before = await tree();
@@ -72,7 +61,9 @@ for (;;) {
 await sleep(10);
 const host = await residentKiB(child.pid);
 let webView = 0;
-for (const pid of await descendants(child.pid)) webView += await residentKiB(pid);
+for (const member of await processFamilyOf(child.pid)) {
+  if (member.pid !== child.pid) webView += await residentKiB(member.pid);
+}
 await sleep(WARM_UP_SECONDS - (performance.now() - started) / 1000);
 const shownCpu = await cpuAtRest(child.pid);
 await minimiseWindow(env, window.id);

@@ -52,23 +52,25 @@ void redrawEachSecond(benchmark::State& state, Layers layers, ToView toView) {
 constexpr Layers ALL_LAYERS{true, true, true, true, true, true};
 constexpr Layers THUMBNAIL_LAYERS{.verse = true};
 
-void BM_MainDialSecond(benchmark::State& state) {
-  redrawEachSecond(state, ALL_LAYERS,
-                   [](const DialInputs& dial) { return dialSvgView(DialView(dial), 700); });
+// The dial drawn whole each second, and through a live dial that draws only its hands.
+void wholeDialEachSecond(benchmark::State& state, Layers layers, double sizePx) {
+  redrawEachSecond(state, layers, [sizePx](const DialInputs& dial) {
+    return dialSvgView(DialView(dial), sizePx);
+  });
 }
-void BM_MainDialSecondLive(benchmark::State& state) {
+void liveDialEachSecond(benchmark::State& state, Layers layers, double sizePx) {
   LiveDialSvg live;
-  redrawEachSecond(state, ALL_LAYERS,
-                   [&live](const DialInputs& dial) { return live.view(dial, 700); });
+  redrawEachSecond(state, layers,
+                   [&live, sizePx](const DialInputs& dial) { return live.view(dial, sizePx); });
 }
+
+void BM_MainDialSecond(benchmark::State& state) { wholeDialEachSecond(state, ALL_LAYERS, 700); }
+void BM_MainDialSecondLive(benchmark::State& state) { liveDialEachSecond(state, ALL_LAYERS, 700); }
 void BM_ThumbnailDialSecond(benchmark::State& state) {
-  redrawEachSecond(state, THUMBNAIL_LAYERS,
-                   [](const DialInputs& dial) { return dialSvgView(DialView(dial), 48); });
+  wholeDialEachSecond(state, THUMBNAIL_LAYERS, 48);
 }
 void BM_ThumbnailDialSecondLive(benchmark::State& state) {
-  LiveDialSvg live;
-  redrawEachSecond(state, THUMBNAIL_LAYERS,
-                   [&live](const DialInputs& dial) { return live.view(dial, 48); });
+  liveDialEachSecond(state, THUMBNAIL_LAYERS, 48);
 }
 
 BENCHMARK(BM_MainDialSecond)->Unit(benchmark::kMicrosecond);

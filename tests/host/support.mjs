@@ -75,9 +75,9 @@ export async function startSessionBus(env) {
   return () => bus.kill();
 }
 
-// The process ids of the program's web processes: its descendants (WebKit may start them
-// inside a sandbox) whose name is WebKit's web process ("WebKitWebProces", cut at 15).
-export async function webProcessesOf(pid) {
+// The program's process `pid` and all its descendants (WebKit may start its processes
+// inside a sandbox), each with its id and its name (cut at 15 characters).
+export async function processFamilyOf(pid) {
   const { stdout } = await run("ps", ["-e", "-o", "pid=,ppid=,comm="]);
   const processes = stdout.split("\n").map((line) => line.trim().split(/\s+/)).filter((fields) => fields.length === 3)
     .map(([child, parent, name]) => ({ pid: Number(child), parent: Number(parent), name }));
@@ -88,7 +88,12 @@ export async function webProcessesOf(pid) {
       if (family.has(entry.parent) && !family.has(entry.pid)) { family.add(entry.pid); grew = true; }
     }
   }
-  return processes.filter((entry) => family.has(entry.pid) && entry.name === "WebKitWebProces").map((entry) => entry.pid);
+  return processes.filter((entry) => family.has(entry.pid)).map(({ pid, name }) => ({ pid, name }));
+}
+
+// The process ids of the program's web processes ("WebKitWebProces").
+export async function webProcessesOf(pid) {
+  return (await processFamilyOf(pid)).filter((entry) => entry.name === "WebKitWebProces").map((entry) => entry.pid);
 }
 
 export function launch(executable, env) {
