@@ -7,17 +7,22 @@
 
 namespace velmora {
 
-// The interface's fonts: system fonts by family name (the page loads no web fonts), so a
-// drawing rendered apart from the page, as an exported picture, can name the same ones.
-inline constexpr std::string_view INTERFACE_FONT_FAMILY =
-    "system-ui,-apple-system,'Segoe UI',Roboto,'Noto Sans',sans-serif";
+// The page loads no web fonts: it names system fonts, so a drawing rendered apart from the
+// page, as an exported picture, can name the same ones. Only generic families are named: each
+// family a system lacks costs a font-matching pass for every size and weight of text on the
+// first paint, which for the dial's many labels came to a fifth of a second.
+// The interface uses the system's own interface font.
+inline constexpr std::string_view INTERFACE_FONT_FAMILY = "system-ui,sans-serif";
+// Dial text uses the renderer's default sans-serif font, which is also the cheapest to resolve.
+inline constexpr std::string_view DIAL_FONT_FAMILY = "sans-serif";
 
 inline constexpr std::string_view BASE_STYLESHEET =
     "#root{display:flex;flex-direction:column;height:100%;"
-    "font-family:system-ui,-apple-system,'Segoe UI',Roboto,'Noto Sans',sans-serif;"
+    "font-family:system-ui,sans-serif;"
     "user-select:none;-webkit-user-select:none;-webkit-tap-highlight-color:transparent}"
     "#root div{display:flex;flex-direction:column;position:relative;box-sizing:border-box;"
     "min-width:0;min-height:0;flex-shrink:0;margin:0;padding:0;border:0 solid}"
+    "#root svg{font-family:sans-serif}"
     "#root input,#root textarea{user-select:text;-webkit-user-select:text}"
     // A scroll area that shows no scroll bar.
     "#root .scroll-quiet{overflow-y:auto;scrollbar-width:none}"
@@ -26,7 +31,8 @@ inline constexpr std::string_view BASE_STYLESHEET =
     "@keyframes velmora-spin{to{transform:rotate(360deg)}}"
     "#root .spinner{animation:velmora-spin 1s linear infinite}";
 
-static_assert(BASE_STYLESHEET.find(INTERFACE_FONT_FAMILY) != std::string_view::npos,
-              "the stylesheet names the interface's fonts");
+static_assert(BASE_STYLESHEET.find(INTERFACE_FONT_FAMILY) != std::string_view::npos &&
+                  BASE_STYLESHEET.find(DIAL_FONT_FAMILY) != std::string_view::npos,
+              "the stylesheet names the interface's and the dial's fonts");
 
 }  // namespace velmora

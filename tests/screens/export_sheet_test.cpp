@@ -113,7 +113,7 @@ TEST_F(ExportSheetTest, ThePictureShowsTheViewedDayAndTheIllustrationInItsDefaul
   app.tap("Share");
   ASSERT_EQ(host().rasterising.size(), 1u);
   EXPECT_EQ(host().rasterising[0].svg, exportSvgDocument(expected));
-  EXPECT_NE(host().rasterising[0].svg.find("font-family=\"system-ui,"), std::string::npos);
+  EXPECT_NE(host().rasterising[0].svg.find("font-family=\"sans-serif\""), std::string::npos);
 }
 
 TEST_F(ExportSheetTest, AnAnswerAfterTheScreenWasLeftIsDropped) {

@@ -6,7 +6,7 @@
 namespace velmora {
 
 std::string exportSvgDocument(const DisplayList& drawing) {
-  return svgDocument(drawing, EXPORT_SIZE, INTERFACE_FONT_FAMILY);
+  return svgDocument(drawing, EXPORT_SIZE, DIAL_FONT_FAMILY);
 }
 
 }  // namespace velmora
