@@ -4,37 +4,41 @@
 // minimised. The CPU is taken once the web view has warmed up: for about a minute after the
 // start it is still compiling the page's code. Prints the figures.
 //   node bench/host_figures.mjs        (after building; VELMORA_BUILD names another build)
-import { execFileSync, spawn } from "node:child_process";
-import { readFile } from "node:fs/promises";
+import { spawn } from "node:child_process";
+import { readdir, readFile } from "node:fs/promises";
 import { startXServer, makeHome, startSessionBus, launch, probe, closeWindow, minimiseWindow, processFamilyOf, program } from "../tests/host/support.mjs";
 
-const REST_SECONDS = 20;
+const REST_SECONDS = 60;
 const WARM_UP_SECONDS = 60;
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
-const CLOCK_TICKS = Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }));
 
 async function residentKiB(pid) {
   const status = await readFile(`/proc/${pid}/status`, "utf8").catch(() => "");
   return Number(/VmRSS:\s+(\d+)/.exec(status)?.[1] ?? 0);
 }
 
-// CPU seconds used so far by the process `pid` (all its threads).
-async function cpuSeconds(pid) {
-  const stat = await readFile(`/proc/${pid}/stat`, "utf8").catch(() => "");
-  const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-  return (Number(fields[11] ?? 0) + Number(fields[12] ?? 0)) / CLOCK_TICKS;
+// The CPU seconds each thread of the program and its web view's processes has used so far,
+// by process and thread id, to the nanosecond: the scheduler's own account, since the clock
+// ticks of /proc/PID/stat (10 ms) are as coarse as the figure read while minimised.
+async function cpuSecondsByThread(pid) {
+  const seconds = new Map();
+  for (const member of await processFamilyOf(pid)) {
+    for (const thread of await readdir(`/proc/${member.pid}/task`).catch(() => [])) {
+      const schedstat = await readFile(`/proc/${member.pid}/task/${thread}/schedstat`, "utf8").catch(() => "0");
+      seconds.set(`${member.pid}/${thread}`, Number(schedstat.split(" ")[0]) / 1e9);
+    }
+  }
+  return seconds;
 }
 
 // The CPU of the program and its web view's processes over REST_SECONDS, in % of one core.
+// A thread that ends within the window is not counted; one that starts is counted whole.
 async function cpuAtRest(pid) {
-  const tree = async () => {
-    let total = 0;
-    for (const member of await processFamilyOf(pid)) total += await cpuSeconds(member.pid);
-    return total;
-  };
-  const before = await tree();
+  const before = await cpuSecondsByThread(pid);
   await sleep(REST_SECONDS);
-  return (((await tree()) - before) / REST_SECONDS) * 100;
+  let used = 0;
+  for (const [thread, seconds] of await cpuSecondsByThread(pid)) used += seconds - (before.get(thread) ?? 0);
+  return (used / REST_SECONDS) * 100;
 }
 
 const xserver = await startXServer();
@@ -76,4 +80,4 @@ stopSessionBus();
 xserver.stop();
 console.log(`first frame with the dial: ${Math.round(firstFrameMs)} ms after start`);
 console.log(`memory at rest: host ${Math.round(host / 1024)} MiB, web view processes ${Math.round(webView / 1024)} MiB`);
-console.log(`CPU at rest (% of one core, all processes, ${REST_SECONDS} s): shown ${shownCpu.toFixed(2)}, minimised ${minimisedCpu.toFixed(2)}`);
+console.log(`CPU at rest (% of one core, all processes, ${REST_SECONDS} s): shown ${shownCpu.toFixed(2)}, minimised ${minimisedCpu.toFixed(3)}`);

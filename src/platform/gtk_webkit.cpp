@@ -186,6 +186,7 @@ class GtkWebKitPlatform final : public Platform {
   // program's identifier, so it survives restarts.
   WebKitWebContext* makeWebContext() {
     keepWebAssemblyOnItsBaselineTier();
+    leaveMemoryToTheSystem();
     GOwnedText dataFolder(g_build_filename(g_get_user_data_dir(), identifier_.c_str(), nullptr));
     GOwnedText cacheFolder(g_build_filename(g_get_user_cache_dir(), identifier_.c_str(), nullptr));
     WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
@@ -207,6 +208,15 @@ class GtkWebKitPlatform final : public Platform {
   // the page's code again, and keeps the result in memory. The web process inherits this
   // setting from the environment; a value the user has set there wins.
   static void keepWebAssemblyOnItsBaselineTier() { g_setenv("JSC_useOMGJIT", "false", FALSE); }
+
+  // The web view watches the system's memory from every process: the host reads the
+  // system's and its control group's memory every five seconds, and the web process reads
+  // its own memory map every thirty, to free caches when memory runs short. That was all
+  // the program still did while minimised. A clock's one page holds steady and has little
+  // to give back, so the watch is off; a value the user has set in the environment wins.
+  static void leaveMemoryToTheSystem() {
+    g_setenv("WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR", "1", FALSE);
+  }
 
   WebKitUserContentManager* makeContentManager() {
     WebKitUserContentManager* content = webkit_user_content_manager_new();

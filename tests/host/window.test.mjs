@@ -2,7 +2,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { existsSync } from "node:fs";
-import { readFile } from "node:fs/promises";
+import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
 import { startXServer, makeHome, launch, probe, closeWindow, waitFor, waitForDial, webProcessesOf, program, testTool, SCREEN, PAGE_HELPERS } from "./support.mjs";
 
@@ -28,7 +28,7 @@ test("the window opens centred at 760 × 900, draws the page and closes with sta
   assert.equal(code, 0);
 });
 
-test("the web process runs the page's WebAssembly without the optimising tier", async () => {
+test("the web view runs without its optimising WebAssembly tier and without its memory watch", async () => {
   const { env } = await makeHome(xserver.display);
   const { child, exited } = launch(program, env);
   const window = await probe(env, "find", "Velmora", "20");
@@ -36,6 +36,11 @@ test("the web process runs the page's WebAssembly without the optimising tier", 
   const [webProcess] = await webProcessesOf(child.pid);
   const environment = (await readFile(`/proc/${webProcess}/environ`, "utf8")).split("\0");
   assert.ok(environment.includes("JSC_useOMGJIT=false"));
+  // The watch is a thread of the host's that wakes every few seconds.
+  const threads = await readdir(`/proc/${child.pid}/task`);
+  const threadNames = await Promise.all(threads.map((id) => readFile(`/proc/${child.pid}/task/${id}/comm`, "utf8")));
+  assert.ok(threadNames.length > 1);
+  assert.ok(!threadNames.some((name) => name.startsWith("PressureMonitor")), threadNames.join(""));
 
   await closeWindow(env, window.id);
   assert.equal((await exited).code, 0);
