@@ -31,8 +31,18 @@ inline constexpr std::string_view BASE_STYLESHEET =
     "@keyframes velmora-spin{to{transform:rotate(360deg)}}"
     "#root .spinner{animation:velmora-spin 1s linear infinite}";
 
-static_assert(BASE_STYLESHEET.find(INTERFACE_FONT_FAMILY) != std::string_view::npos &&
-                  BASE_STYLESHEET.find(DIAL_FONT_FAMILY) != std::string_view::npos,
-              "the stylesheet names the interface's and the dial's fonts");
+// Whether the first declaration that starts with `declaration` in the sheet has `value`.
+constexpr bool declares(std::string_view declaration, std::string_view value) {
+  const std::size_t at = BASE_STYLESHEET.find(declaration);
+  if (at == std::string_view::npos) return false;
+  const std::string_view rest = BASE_STYLESHEET.substr(at + declaration.size());
+  return rest.starts_with(value) && rest.size() > value.size() &&
+         (rest[value.size()] == ';' || rest[value.size()] == '}');
+}
+static_assert(declares("#root{display:flex;flex-direction:column;height:100%;font-family:",
+                       INTERFACE_FONT_FAMILY),
+              "the stylesheet gives the interface its fonts");
+static_assert(declares("#root svg{font-family:", DIAL_FONT_FAMILY),
+              "the stylesheet gives the dial its font");
 
 }  // namespace velmora
