@@ -14,23 +14,25 @@ std::optional<int> parseDigits(std::string_view digits) {
   return value;
 }
 
-void appendPadded(std::string& text, int value, int width) {
+}  // namespace
+
+void appendPadded(std::string& text, long long value, int width) {
   const std::string digits = std::to_string(value);
   if (static_cast<int>(digits.size()) < width) text.append(width - digits.size(), '0');
   text += digits;
 }
 
-}  // namespace
-
-std::string formatIsoDate(CivilDay day) {
+std::string formatDayDigits(CivilDay day, char separator) {
   std::string text;
   appendPadded(text, day.year, 4);
-  text += '-';
+  text += separator;
   appendPadded(text, day.month + 1, 2);
-  text += '-';
+  text += separator;
   appendPadded(text, day.day, 2);
   return text;
 }
+
+std::string formatIsoDate(CivilDay day) { return formatDayDigits(day, '-'); }
 
 std::optional<CivilDay> parseIsoDate(std::string_view text) {
   if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;

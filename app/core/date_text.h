@@ -16,6 +16,11 @@ struct ClockTime {
   friend constexpr bool operator==(const ClockTime&, const ClockTime&) = default;
 };
 
+// Appends a value of 0 or more in decimal, zero-padded to at least `width` digits.
+void appendPadded(std::string& text, long long value, int width);
+
+// The day as year, month and day zero-padded to 4, 2 and 2 digits: "2026.04.05" for '.'.
+std::string formatDayDigits(CivilDay day, char separator);
 std::string formatIsoDate(CivilDay day);
 // A real day of the form YYYY-MM-DD (month 01–12, a day the month has), or nothing.
 std::optional<CivilDay> parseIsoDate(std::string_view text);

@@ -1,7 +1,6 @@
 #include "app/screens/main/dock.h"
 
-#include <cstdio>
-
+#include "app/core/date_text.h"
 #include "app/core/palette.h"
 #include "app/faces/catalogue.h"
 #include "app/screens/animation/animated_value.h"
@@ -143,9 +142,7 @@ std::vector<LayerField> dockLayers(const FaceStyle& face) {
 }
 
 std::string readoutDate(CivilDay day) {
-  char text[24];
-  std::snprintf(text, sizeof text, "%04d.%02d.%02d", day.year, day.month + 1, day.day);
-  return text;
+  return formatDayDigits(day, '.');
 }
 
 View dock(DockProps props) { return component<Dock>(std::move(props)); }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "app/calendar/timer_notifications.h"
+#include "app/core/date_text.h"
 #include "app/core/palette.h"
 #include "app/screens/controls/modal_sheet.h"
 #include "app/ui/component.h"
@@ -204,8 +204,10 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
 
 std::string formatMinSec(long long seconds) {
   const long long whole = std::max(0LL, seconds);
-  char text[32];
-  std::snprintf(text, sizeof text, "%02lld:%02lld", whole / 60, whole % 60);
+  std::string text;
+  appendPadded(text, whole / 60, 2);
+  text += ':';
+  appendPadded(text, whole % 60, 2);
   return text;
 }
 
