@@ -1,29 +1,12 @@
 // What the clock core costs per redraw: a translation look-up (plain, interpolated, whole
-// object) and a palette look-up; and, once per language, parsing the shipped tables.
+// object) and a palette look-up.
 #include <benchmark/benchmark.h>
-
-#include <nlohmann/json.hpp>
 
 #include "app/core/palette.h"
 #include "app/core/translate.h"
-#include "app/locales/embedded_tables.h"
 
 namespace velmora {
 namespace {
-
-// Parsing all nine tables, as the program does once per language on first use.
-void parseAllTables(benchmark::State& state) {
-  std::size_t bytes = 0;
-  for (const EmbeddedTable& table : embeddedTables()) bytes += table.json.size();
-  for (auto _ : state) {
-    for (const EmbeddedTable& table : embeddedTables()) {
-      benchmark::DoNotOptimize(nlohmann::json::parse(table.json));
-    }
-  }
-  state.counters["tables"] = static_cast<double>(embeddedTables().size());
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
-}
-BENCHMARK(parseAllTables)->Unit(benchmark::kMillisecond);
 
 void translatePlainText(benchmark::State& state) {
   const Translator t = makeTranslator("de");

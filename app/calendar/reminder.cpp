@@ -5,9 +5,9 @@
 namespace velmora {
 namespace {
 
-void readText(const nlohmann::json& json, const char* name, std::string& target) {
-  const auto found = json.find(name);
-  if (found != json.end() && found->is_string()) target = found->get<std::string>();
+void readText(const JsonValue& json, std::string_view name, std::string& target) {
+  const auto found = json.member(name);
+  if (auto text = found ? found->text() : std::nullopt) target = *std::move(text);
 }
 
 }  // namespace
@@ -32,38 +32,38 @@ bool repeats(std::string_view repeat) {
          std::find(REPEAT_KINDS.begin(), REPEAT_KINDS.end(), repeat) != REPEAT_KINDS.end();
 }
 
-void to_json(nlohmann::json& json, const Reminder& reminder) {
+void writeReminder(JsonWriter& json, const Reminder& reminder) {
   if (reminder.stored) {
-    json = *reminder.stored;
+    json.raw(*reminder.stored);
     return;
   }
-  json = nlohmann::json{{"id", reminder.id},         {"title", reminder.title},
-                        {"date", reminder.date},     {"time", reminder.time},
-                        {"repeat", reminder.repeat}, {"notify", reminder.notify}};
+  json.beginObject();
+  json.key("date").text(reminder.date);
+  json.key("id").text(reminder.id);
+  json.key("notify").boolean(reminder.notify);
+  json.key("repeat").text(reminder.repeat);
+  json.key("time").text(reminder.time);
+  json.key("title").text(reminder.title);
+  json.endObject();
 }
 
-void from_json(const nlohmann::json& json, Reminder& reminder) {
-  reminder = Reminder{};
+Reminder readReminder(const JsonValue& json) {
+  Reminder reminder;
   reminder.time.clear();
-  reminder.stored = json;
-  if (!json.is_object()) return;
+  reminder.stored = std::string(json.raw());
   readText(json, "id", reminder.id);
   readText(json, "title", reminder.title);
   readText(json, "date", reminder.date);
   readText(json, "time", reminder.time);
   readText(json, "repeat", reminder.repeat);
-  const auto notify = json.find("notify");
-  if (notify != json.end() && notify->is_boolean()) reminder.notify = notify->get<bool>();
+  const auto notify = json.member("notify");
+  if (const auto on = notify ? notify->boolean() : std::nullopt) reminder.notify = *on;
+  return reminder;
 }
 
-std::vector<Reminder> readReminders(const nlohmann::json& stored) {
+std::vector<Reminder> readReminders(const JsonValue& stored) {
   std::vector<Reminder> reminders;
-  if (!stored.is_array()) return reminders;
-  for (const auto& entry : stored) {
-    Reminder reminder;
-    from_json(entry, reminder);
-    reminders.push_back(std::move(reminder));
-  }
+  for (const JsonValue& entry : stored.elements()) reminders.push_back(readReminder(entry));
   return reminders;
 }
 

@@ -8,7 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "app/core/json_reader.h"
+#include "app/core/json_writer.h"
 
 namespace velmora {
 
@@ -24,9 +25,10 @@ struct Reminder {
   std::string time = "09:00";  // HH:MM; empty when a stored record had none
   std::string repeat = "none";
   bool notify = true;
-  // The record as it was read from storage, written back as it is until the reminder is
-  // changed (nothing for a reminder made here): odd records lose nothing by being shown.
-  std::optional<nlohmann::json> stored{};
+  // The record's JSON text as it was read from storage, written back as it is until the
+  // reminder is changed (nothing for a reminder made here): odd records lose nothing by
+  // being shown.
+  std::optional<std::string> stored{};
 
   // Equal when they show and ring alike; the stored form is not compared.
   friend bool operator==(const Reminder& first, const Reminder& second) {
@@ -42,15 +44,15 @@ bool repeats(std::string_view repeat);
 // The id of a reminder created at `creationMs`: its decimal value in base 36, lower case.
 std::string reminderId(int64_t creationMs);
 
-// The JSON form: an object with id, title, date, time, repeat and notify; a reminder read
+// The JSON form: an object with date, id, notify, repeat, time and title; a reminder read
 // from storage and not changed since is written as it was read.
-void to_json(nlohmann::json& json, const Reminder& reminder);
+void writeReminder(JsonWriter& json, const Reminder& reminder);
 // Lenient: a member that is missing or of another type keeps the new reminder's default
-// (repeat "none", notify true, empty texts), except the time, which stays empty; never
-// throws. The record itself is kept in `stored`.
-void from_json(const nlohmann::json& json, Reminder& reminder);
+// (repeat "none", notify true, empty texts), except the time, which stays empty. The
+// record's text is kept in `stored`.
+Reminder readReminder(const JsonValue& json);
 
 // The reminders of a stored JSON array; anything but an array gives none.
-std::vector<Reminder> readReminders(const nlohmann::json& stored);
+std::vector<Reminder> readReminders(const JsonValue& stored);
 
 }  // namespace velmora

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "app/core/language.h"
-#include "app/core/language_tables.h"
 
 namespace velmora {
 namespace {
@@ -34,29 +33,11 @@ bool appendParam(std::string& out, const TranslationParamValue& value) {
   return false;
 }
 
-// A level of the walk: a member of a record, or an element of an array by its decimal
-// index; nullptr when there is none or it is null.
-const nlohmann::json* step(const nlohmann::json& node, std::string_view segment) {
-  if (node.is_object()) {
-    const auto found = node.find(segment);
-    return found == node.end() || found->is_null() ? nullptr : &*found;
-  }
-  if (node.is_array() && !segment.empty() && segment.size() < 10) {
-    std::size_t index = 0;
-    for (const char character : segment) {
-      if (character < '0' || character > '9') return nullptr;
-      index = index * 10 + static_cast<std::size_t>(character - '0');
-    }
-    return index < node.size() && !node[index].is_null() ? &node[index] : nullptr;
-  }
-  return nullptr;
-}
-
-const nlohmann::json* walk(const nlohmann::json* table, std::string_view key) {
-  const nlohmann::json* node = table;
+const CatalogueNode* walk(const LanguageTable* table, std::string_view key) {
+  const CatalogueNode* node = table ? &table->root() : nullptr;
   while (node) {
     const auto dot = key.find('.');
-    node = step(*node, key.substr(0, dot));
+    node = table->child(*node, key.substr(0, dot));
     if (dot == std::string_view::npos) return node;
     key.remove_prefix(dot + 1);
   }
@@ -71,60 +52,64 @@ Translator& nowTranslator() {
 
 }  // namespace
 
-TranslatedValue::TranslatedValue(const nlohmann::json* node) {
-  if (node) value_ = node;
+TranslatedValue::TranslatedValue(const LanguageTable& table, const CatalogueNode* node) {
+  if (node) value_ = TableNode{&table, node};
 }
 
 TranslatedValue::TranslatedValue(std::string text) : value_(std::move(text)) {}
 
-const nlohmann::json* TranslatedValue::node() const {
-  const auto* node = std::get_if<const nlohmann::json*>(&value_);
-  return node ? *node : nullptr;
+bool TranslatedValue::is(CatalogueKind kind) const {
+  const auto* at = std::get_if<TableNode>(&value_);
+  return at && at->node->kind == kind;
 }
 
 bool TranslatedValue::isText() const {
-  return std::holds_alternative<std::string>(value_) || (node() && node()->is_string());
+  return std::holds_alternative<std::string>(value_) || is(CatalogueKind::text);
 }
 
-bool TranslatedValue::isRecord() const { return node() && node()->is_object(); }
+bool TranslatedValue::isRecord() const { return is(CatalogueKind::record); }
 
-bool TranslatedValue::isArray() const { return node() && node()->is_array(); }
+bool TranslatedValue::isArray() const { return is(CatalogueKind::list); }
 
 bool TranslatedValue::isNothing() const { return std::holds_alternative<std::monostate>(value_); }
 
 std::string_view TranslatedValue::text() const {
   if (const auto* own = std::get_if<std::string>(&value_)) return *own;
-  if (node() && node()->is_string()) return node()->get_ref<const std::string&>();
-  return {};
+  const auto* at = std::get_if<TableNode>(&value_);
+  return at ? at->table->text(*at->node) : std::string_view();
 }
 
-std::size_t TranslatedValue::size() const { return isArray() ? node()->size() : 0; }
+std::size_t TranslatedValue::size() const {
+  return isArray() ? std::get<TableNode>(value_).node->count : 0;
+}
 
 TranslatedValue TranslatedValue::operator[](std::size_t index) const {
-  if (!isArray() || index >= node()->size()) return {};
-  const auto& element = (*node())[index];
-  return TranslatedValue(element.is_null() ? nullptr : &element);
+  if (!isArray()) return {};
+  const auto [table, node] = std::get<TableNode>(value_);
+  return TranslatedValue(*table, table->element(*node, index));
 }
 
 TranslatedValue TranslatedValue::member(std::string_view name) const {
-  return TranslatedValue(isRecord() ? step(*node(), name) : nullptr);
+  if (!isRecord()) return {};
+  const auto [table, node] = std::get<TableNode>(value_);
+  return TranslatedValue(*table, table->child(*node, name));
 }
 
-Translator::Translator(std::string language, const nlohmann::json* table,
-                       const nlohmann::json* english)
+Translator::Translator(std::string language, const LanguageTable* table,
+                       const LanguageTable* english)
     : language_(std::move(language)), table_(table), english_(english) {}
 
-const nlohmann::json* Translator::find(std::string_view key) const {
-  if (const auto* own = walk(table_, key)) return own;
-  return walk(english_, key);
+TranslatedValue Translator::find(std::string_view key) const {
+  if (const auto* own = walk(table_, key)) return TranslatedValue(*table_, own);
+  if (const auto* fallback = walk(english_, key)) return TranslatedValue(*english_, fallback);
+  return {};
 }
 
 std::string Translator::translate(std::string_view key,
                                   std::span<const TranslationParam> params) const {
-  const auto* value = find(key);
-  if (!value || !value->is_string()) return std::string(key);
-  const auto& text = value->get_ref<const std::string&>();
-  return params.empty() ? text : interpolate(text, params);
+  const TranslatedValue value = find(key);
+  if (!value.isText()) return std::string(key);
+  return params.empty() ? std::string(value.text()) : interpolate(value.text(), params);
 }
 
 std::string Translator::translate(std::string_view key,
@@ -133,8 +118,8 @@ std::string Translator::translate(std::string_view key,
 }
 
 TranslatedValue Translator::translate(std::string_view key, ReturnObjects) const {
-  if (const auto* value = find(key)) return TranslatedValue(value);
-  return TranslatedValue(std::string(key));
+  TranslatedValue value = find(key);
+  return value.isNothing() ? TranslatedValue(std::string(key)) : value;
 }
 
 Translator makeTranslator(std::string_view code) {

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <variant>
 
-#include <nlohmann/json.hpp>
+#include "app/core/language_table.h"
 
 namespace velmora {
 
@@ -30,12 +30,13 @@ struct TranslationParam {
 struct ReturnObjects {};
 inline constexpr ReturnObjects returnObjects{};
 
-// A raw catalogue value: a text, a record, an array, or nothing (a member or element
-// that is not there). It points into a language table, which lives for the whole run.
+// A raw catalogue value: a text, a record, a list, or nothing (a member or element that is
+// not there). It points into a language table, which lives for the whole run.
 class TranslatedValue {
  public:
   TranslatedValue() = default;
-  explicit TranslatedValue(const nlohmann::json* node);
+  // A node of `table`, or nothing for a null node.
+  TranslatedValue(const LanguageTable& table, const CatalogueNode* node);
   // A text that is not in any table: the key of a missing entry.
   explicit TranslatedValue(std::string text);
 
@@ -46,28 +47,32 @@ class TranslatedValue {
 
   // The text, or empty for anything that is not a text.
   std::string_view text() const;
-  // The number of elements of an array, or 0.
+  // The number of elements of a list, or 0.
   std::size_t size() const;
-  // An element of an array, or nothing.
+  // An element of a list, or nothing.
   TranslatedValue operator[](std::size_t index) const;
   // A member of a record, or nothing.
   TranslatedValue member(std::string_view name) const;
 
  private:
-  const nlohmann::json* node() const;
+  struct TableNode {
+    const LanguageTable* table;
+    const CatalogueNode* node;
+  };
+  bool is(CatalogueKind kind) const;
 
-  // Nothing, a value of a table, or a text of its own.
-  std::variant<std::monostate, const nlohmann::json*, std::string> value_;
+  // Nothing, a node of a table, or a text of its own.
+  std::variant<std::monostate, TableNode, std::string> value_;
 };
 
 // `translate` bound to one language.
 class Translator {
  public:
   // `table` may be null (a language without a table); `english` is the fallback table.
-  Translator(std::string language, const nlohmann::json* table, const nlohmann::json* english);
+  Translator(std::string language, const LanguageTable* table, const LanguageTable* english);
 
   // The text of `key`, interpolated with `params`; the key itself when no table holds a
-  // text there (also when the value is a record or an array).
+  // text there (also when the value is a record or a list).
   std::string translate(std::string_view key, std::span<const TranslationParam> params = {}) const;
   std::string translate(std::string_view key, std::initializer_list<TranslationParam> params) const;
   // The raw value of `key`: a text is not interpolated; a missing key gives the key.
@@ -77,11 +82,11 @@ class Translator {
   const std::string& language() const { return language_; }
 
  private:
-  const nlohmann::json* find(std::string_view key) const;
+  TranslatedValue find(std::string_view key) const;
 
   std::string language_;
-  const nlohmann::json* table_;
-  const nlohmann::json* english_;
+  const LanguageTable* table_;
+  const LanguageTable* english_;
 };
 
 // The translator of a language code; a code without a table translates from English.

@@ -1,70 +1,80 @@
 #include "app/store/stored_settings.h"
 
-#include <nlohmann/json.hpp>
+#include <algorithm>
+
+#include "app/core/json_reader.h"
+#include "app/core/json_writer.h"
 
 namespace velmora {
 namespace {
 
-using nlohmann::json;
-
-// The JSON of a stored text; discarded (null) when it is not JSON.
-json parsed(std::string_view text) { return json::parse(text, nullptr, false); }
-
-void readNumber(const json& record, const char* name, double& target) {
-  const auto found = record.find(name);
-  if (found != record.end() && found->is_number()) target = found->get<double>();
+void readNumber(const JsonValue& record, std::string_view name, double& target) {
+  const auto found = record.member(name);
+  if (const auto number = found ? found->number() : std::nullopt) target = *number;
 }
 
 }  // namespace
 
 std::string layersText(const Layers& layers) {
-  json record = json::object();
-  for (const LayerField& field : LAYER_FIELDS) record[std::string(field.name)] = layers.*field.member;
-  return record.dump();
+  // The members in the order of their names, as the stored form has always had them.
+  auto fields = LAYER_FIELDS;
+  std::sort(fields.begin(), fields.end(), [](const LayerField& first, const LayerField& second) {
+    return first.name < second.name;
+  });
+  JsonWriter json;
+  json.beginObject();
+  for (const LayerField& field : fields) json.key(field.name).boolean(layers.*field.member);
+  return json.endObject().take();
 }
 
 std::optional<Layers> readLayers(std::string_view text, const Layers& defaults) {
-  const json record = parsed(text);
-  if (!record.is_object()) return std::nullopt;
+  const auto document = JsonDocument::parse(text);
+  if (!document || document->root().kind() != JsonKind::object) return std::nullopt;
   Layers layers = defaults;
   for (const LayerField& field : LAYER_FIELDS) {
-    const auto found = record.find(field.name);
-    if (found != record.end() && found->is_boolean()) layers.*field.member = found->get<bool>();
+    const auto found = document->root().member(field.name);
+    if (const auto on = found ? found->boolean() : std::nullopt) layers.*field.member = *on;
   }
   return layers;
 }
 
 std::string artXformsText(const ArtXforms& placements) {
-  json record = json::object();
+  JsonWriter json;
+  json.beginObject();
   for (const auto& [id, placement] : placements) {
-    record[id] = {{"scale", placement.scale}, {"offX", placement.offX}, {"offY", placement.offY}};
+    json.key(id).beginObject();
+    json.key("offX").number(placement.offX).key("offY").number(placement.offY);
+    json.key("scale").number(placement.scale).endObject();
   }
-  return record.dump();
+  return json.endObject().take();
 }
 
 std::optional<ArtXforms> readArtXforms(std::string_view text) {
-  const json record = parsed(text);
-  if (!record.is_object()) return std::nullopt;
+  const auto document = JsonDocument::parse(text);
+  if (!document || document->root().kind() != JsonKind::object) return std::nullopt;
   ArtXforms placements;
-  for (const auto& [id, entry] : record.items()) {
-    if (!entry.is_object()) continue;
+  for (const auto& [id, entry] : document->root().members()) {
+    if (entry.kind() != JsonKind::object) continue;
     ArtXform placement;
     readNumber(entry, "scale", placement.scale);
     readNumber(entry, "offX", placement.offX);
     readNumber(entry, "offY", placement.offY);
-    placements.emplace(id, placement);
+    placements.insert_or_assign(id, placement);
   }
   return placements;
 }
 
 std::string remindersText(const std::vector<Reminder>& reminders) {
-  return json(reminders).dump();
+  JsonWriter json;
+  json.beginArray();
+  for (const Reminder& reminder : reminders) writeReminder(json, reminder);
+  return json.endArray().take();
 }
 
 std::optional<std::vector<Reminder>> readStoredReminders(std::string_view text) {
-  const json list = parsed(text);
-  if (!list.is_array()) return std::nullopt;
-  return readReminders(list);
+  const auto document = JsonDocument::parse(text);
+  if (!document || document->root().kind() != JsonKind::array) return std::nullopt;
+  return readReminders(document->root());
 }
 
 std::string_view randomFaceText(bool on) { return on ? "1" : "0"; }

@@ -30,19 +30,37 @@ Reminder reminderOf(std::string title, std::string date, std::string time, std::
   return {"id", std::move(title), std::move(date), std::move(time), std::move(repeat), notify};
 }
 
+std::string written(const Reminder& reminder) {
+  JsonWriter json;
+  writeReminder(json, reminder);
+  return json.take();
+}
+
+// The reminder of a JSON text, which must parse.
+Reminder read(const std::string& text) {
+  const auto document = JsonDocument::parse(text);
+  if (!document) throw std::invalid_argument("not JSON: " + text);
+  return readReminder(document->root());
+}
+
+std::vector<Reminder> readList(const std::string& text) {
+  const auto document = JsonDocument::parse(text);
+  if (!document) throw std::invalid_argument("not JSON: " + text);
+  return readReminders(document->root());
+}
+
 TEST(ReminderJson, WritesAndReadsEveryMember) {
   const Reminder reminder{"mjuohs00", "Pray for family", "2026-02-14", "07:30", "weekly", false};
-  const nlohmann::json json = reminder;
-  EXPECT_EQ(json.dump(),
+  const std::string json = written(reminder);
+  EXPECT_EQ(json,
             R"({"date":"2026-02-14","id":"mjuohs00","notify":false,"repeat":"weekly","time":"07:30","title":"Pray for family"})");
-  EXPECT_EQ(json.get<Reminder>(), reminder);
-  EXPECT_EQ(readReminders(nlohmann::json::array({json, json})).size(), 2u);
+  EXPECT_EQ(read(json), reminder);
+  EXPECT_EQ(readList("[" + json + "," + json + "]").size(), 2u);
 }
 
 // A record as stored may miss members or hold others: it shows with the defaults (and no
 // time) and is written back exactly as it was read.
 TEST(ReminderJson, MissingOrWrongTypedMembersKeepTheDefaults) {
-  const auto read = [](const char* text) { return nlohmann::json::parse(text).get<Reminder>(); };
   Reminder untimed;
   untimed.time.clear();
   EXPECT_EQ(read("{}"), untimed);
@@ -55,12 +73,13 @@ TEST(ReminderJson, MissingOrWrongTypedMembersKeepTheDefaults) {
   EXPECT_FALSE(repeats("fortnightly"));
   EXPECT_EQ(read("42"), untimed);
   EXPECT_EQ(read("null"), untimed);
-  for (const char* odd : {R"({"id":"a","extra":[1,2],"notify":"yes"})", "42", "null", "{}"}) {
-    EXPECT_EQ(nlohmann::json(read(odd)), nlohmann::json::parse(odd)) << odd;
+  for (const char* odd : {R"({"id":"a","extra":[1,2],"notify":"yes"})", "42", "null", "{}",
+                          R"({ "title" : "Spaced\u00e9", "n": 1.50e1 })"}) {
+    EXPECT_EQ(written(read(odd)), odd);
   }
-  EXPECT_TRUE(readReminders(nlohmann::json::object()).empty());
-  EXPECT_TRUE(readReminders(nlohmann::json("[]")).empty());
-  const auto mixed = readReminders(nlohmann::json::parse(R"([{"title": "a"}, 7, null])"));
+  EXPECT_TRUE(readList("{}").empty());
+  EXPECT_TRUE(readList(R"("[]")").empty());
+  const auto mixed = readList(R"([{"title": "a"}, 7, null])");
   ASSERT_EQ(mixed.size(), 3u);
   EXPECT_EQ(mixed[0].title, "a");
   EXPECT_EQ(mixed[1], untimed);

@@ -1,31 +1,26 @@
 // The look-up walk, its fall-backs, the whole-object form and interpolation, first on
-// small tables made here, then on the tables the program ships.
+// small tables of its own (translate_tables/), then on the tables the program ships.
 #include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
 
 #include "app/core/translate.h"
 
 namespace velmora {
+
+// The small tables of translate_tables/, compiled like the shipped ones.
+Catalogue translateTestCatalogue();
+
 namespace {
 
-const nlohmann::json ENGLISH_TABLE = nlohmann::json::parse(R"({
-  "common": {"ok": "OK", "cancel": "Cancel"},
-  "preview": {"label": "Preview: {{y}}-{{m}}-{{d}}"},
-  "sheet": {"seasonBody": "Now highlighted: {{name}} ({{range}})."},
-  "fest": {"easter": {"name": "Easter", "rule": "First Sunday", "desc": "Risen"}},
-  "weekday": {"short": ["S", "M", "T", "W", "T", "F", "S"]},
-  "apostle": {"peter": "Peter"},
-  "empty": {"text": ""},
-  "gone": {"value": null}
-})");
+LanguageTable testTable(std::string_view code) {
+  const Catalogue tables = translateTestCatalogue();
+  for (const CatalogueLanguage& language : tables.languages) {
+    if (language.code == code) return LanguageTable(tables.shape, language.texts);
+  }
+  return LanguageTable(tables.shape, {});
+}
 
-const nlohmann::json GERMAN_TABLE = nlohmann::json::parse(R"({
-  "common": {"ok": "OK", "cancel": "Abbrechen"},
-  "preview": {"label": "Vorschau: {{d}}.{{m}}.{{y}}"},
-  "fest": {"easter": {"name": "Ostern"}},
-  "gone": null
-})");
+const LanguageTable ENGLISH_TABLE = testTable("en");
+const LanguageTable GERMAN_TABLE = testTable("de");
 
 Translator german() { return Translator("de", &GERMAN_TABLE, &ENGLISH_TABLE); }
 

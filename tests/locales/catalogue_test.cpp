@@ -1,8 +1,10 @@
-// The nine language tables as shipped: they parse, cover what each must cover and nothing
-// else, keep the English placeholders, and carry the texts that every language must show.
+// The nine language tables: their JSON sources parse, cover what each must cover and nothing
+// else, keep the English placeholders, and carry the texts that every language must show;
+// and the tables compiled into the program hold exactly the texts of their sources.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -10,7 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/locales/embedded_tables.h"
+#include "app/core/translate.h"
+#include "app/locales/catalogue_tables.h"
 
 namespace velmora {
 namespace {
@@ -30,23 +33,27 @@ const std::set<std::string> PARTIAL_VERSE_KEYS = {"copied"};
 const std::set<std::string> CLASSIC_THEMES = {"volcanic", "deepspace", "ivory", "sakura", "dawn"};
 const std::set<std::string> ENGLISH_ONLY_SETTINGS = {"face", "randomFace", "randomFaceHint", "export"};
 
+// The JSON source of a table, as translators edit it.
 nlohmann::json parsedTable(const std::string& code) {
-  for (const EmbeddedTable& table : embeddedTables()) {
-    if (table.code == code) return nlohmann::json::parse(table.json, nullptr, false);
-  }
-  return nlohmann::json::value_t::discarded;
+  std::ifstream source(std::string(VELMORA_LOCALES_DIR) + "/" + code + ".json");
+  return nlohmann::json::parse(source, nullptr, false);
 }
 
 // Every text of a table by its dotted path ("verses.3.ref", "weekday.full.0"), pointing
 // into the table, which must outlive it.
 using Leaves = std::map<std::string, const nlohmann::json*>;
 
+std::string childPath(const std::string& path, const std::string& name) {
+  std::string joined = path;
+  if (!joined.empty()) joined += '.';
+  return joined += name;
+}
+
 void collectLeaves(const nlohmann::json& node, const std::string& path, Leaves& leaves) {
-  const auto child = [&](const std::string& name) { return path.empty() ? name : path + "." + name; };
   if (node.is_object()) {
-    for (auto member = node.begin(); member != node.end(); ++member) collectLeaves(*member, child(member.key()), leaves);
+    for (auto member = node.begin(); member != node.end(); ++member) collectLeaves(*member, childPath(path, member.key()), leaves);
   } else if (node.is_array()) {
-    for (std::size_t index = 0; index < node.size(); ++index) collectLeaves(node[index], child(std::to_string(index)), leaves);
+    for (std::size_t index = 0; index < node.size(); ++index) collectLeaves(node[index], childPath(path, std::to_string(index)), leaves);
   } else {
     leaves[path] = &node;
   }
@@ -114,7 +121,7 @@ Leaves* Catalogue::english_ = nullptr;
 
 TEST_F(Catalogue, EveryTableIsThereAndParses) {
   std::vector<std::string> present;
-  for (const EmbeddedTable& table : embeddedTables()) present.emplace_back(table.code);
+  for (const CatalogueLanguage& language : catalogue().languages) present.emplace_back(language.code);
   for (const std::string& code : ALL_LANGUAGES) {
     EXPECT_NE(std::find(present.begin(), present.end(), code), present.end()) << code << " is missing";
     const nlohmann::json table = parsedTable(code);
@@ -122,6 +129,38 @@ TEST_F(Catalogue, EveryTableIsThereAndParses) {
     EXPECT_TRUE(table.is_object()) << code;
   }
   EXPECT_EQ(present.size(), ALL_LANGUAGES.size()) << "a table that is not one of the nine";
+}
+
+// Every text a language has in the compiled catalogue by its dotted path, as collectLeaves
+// gives a source's.
+void collectCompiledLeaves(const LanguageTable& table, const CatalogueNode& node,
+                           const std::string& path, std::map<std::string, std::string>& leaves) {
+  if (!table.has(node)) return;
+  if (node.kind == CatalogueKind::text) {
+    leaves[path] = std::string(table.text(node));
+    return;
+  }
+  for (std::size_t index = 0; index < node.count; ++index) {
+    const CatalogueNode& child = catalogue().shape[node.first + index];
+    const std::string name = node.kind == CatalogueKind::list ? std::to_string(index) : std::string(child.name);
+    collectCompiledLeaves(table, child, childPath(path, name), leaves);
+  }
+}
+
+TEST_F(Catalogue, CompiledTablesHoldExactlyTheTextsOfTheirSources) {
+  for (const CatalogueLanguage& language : catalogue().languages) {
+    const std::string code(language.code);
+    const LanguageTable& table = *languageTable(code);
+    std::map<std::string, std::string> compiled;
+    collectCompiledLeaves(table, table.root(), "", compiled);
+    const nlohmann::json sourceTable = parsedTable(code);
+    std::map<std::string, std::string> source;
+    for (const auto& [path, value] : leavesOf(sourceTable)) source[path] = value->get<std::string>();
+    EXPECT_EQ(compiled, source) << code;
+    // Each text is found by its key: the records' members are in the order the look-up expects.
+    const Translator own(code, &table, &table);
+    for (const auto& [path, text] : source) EXPECT_EQ(own.translate(path), text) << code << " " << path;
+  }
 }
 
 TEST_F(Catalogue, FullTablesHoldEveryEnglishKeyAndNoOther) {

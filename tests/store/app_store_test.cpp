@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "app/faces/catalogue.h"
 #include "app/store/stored_settings.h"
@@ -67,7 +66,7 @@ TEST(AppStore, IllustrationPlacementsAreHeldWithinTheirLimits) {
   AppStore& store = fixture.make();
   store.setFace("animal-lamb");
   store.setArtXform({.scale = 3});
-  EXPECT_EQ(fixture.storage.get("artXforms"), R"({"animal-lamb":{"offX":0.0,"offY":0.0,"scale":1.9}})");
+  EXPECT_EQ(fixture.storage.get("artXforms"), R"({"animal-lamb":{"offX":0,"offY":0,"scale":1.9}})");
   store.setArtXform({.offY = 0.25});
   store.setArtXform({.offX = -2});
   EXPECT_EQ(placementOf(store.state(), "animal-lamb"), (ArtXform{1.9, -0.5, 0.25}));
@@ -139,14 +138,23 @@ TEST(AppStore, OddStoredRemindersAreKeptUntilChanged) {
   store.loadPersistedSettings();
   EXPECT_EQ(store.state().reminders->front().time, "") << "shown without a time";
   store.addReminder({.id = "c", .title = "New", .date = "2026-03-07"});
-  const auto saved = [&] { return nlohmann::json::parse(fixture.storage.get("reminders")); };
-  EXPECT_EQ(saved()[0].dump(), old);
-  EXPECT_EQ(saved()[1].dump(), loose);
+  // The saved records' texts.
+  const auto saved = [&] {
+    const std::string text = fixture.storage.get("reminders");
+    const auto document = JsonDocument::parse(text);
+    std::vector<std::string> records;
+    for (const JsonValue& record : document->root().elements()) {
+      records.emplace_back(record.raw());
+    }
+    return records;
+  };
+  EXPECT_EQ(saved()[0], old);
+  EXPECT_EQ(saved()[1], loose);
 
   store.updateReminder("a", {.time = "08:00"});
-  EXPECT_EQ(saved()[0].dump(),
+  EXPECT_EQ(saved()[0],
             R"({"date":"","id":"a","notify":true,"repeat":"none","time":"08:00","title":"Old"})");
-  EXPECT_EQ(saved()[1].dump(), loose);
+  EXPECT_EQ(saved()[1], loose);
 }
 
 TEST(AppStore, SavedSettingsComeBackAtTheNextStart) {

@@ -43,7 +43,8 @@ class CountingNotifications final : public NotificationService {
   void cancelAllScheduled() override { ++rebuilds; }
   std::string schedule(const NotificationContent& content, const NotificationTrigger&) override {
     scheduled.push_back(content.title);
-    return "n" + std::to_string(scheduled.size());
+    std::string id = "n";  // built in steps: GCC 12 warns falsely on "n" + std::to_string
+    return id += std::to_string(scheduled.size());
   }
   void cancel(std::string_view) override {}
 

@@ -1,0 +1,71 @@
+#pragma once
+// Reading JSON texts (RFC 8259) in place: a text is checked once, then its values are read
+// as views into it, so a record can also be kept exactly as it was stored.
+//
+//   const auto document = JsonDocument::parse(R"({"scale":1.5,"id":"a"})");
+//   document->root().member("scale")->number()  → 1.5
+//   document->root().raw()                       → the whole record's text
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+enum class JsonKind : std::uint8_t { null, boolean, number, text, array, object };
+
+class JsonDocument;
+
+// One value of a document; valid while the document and its text are.
+class JsonValue {
+ public:
+  JsonKind kind() const;
+  // The value's JSON text as it stands in the document.
+  std::string_view raw() const;
+
+  // The value, or nothing when it is of another kind.
+  std::optional<bool> boolean() const;
+  std::optional<double> number() const;
+  std::optional<std::string> text() const;
+
+  // An array's elements in order; none for any other kind.
+  std::vector<JsonValue> elements() const;
+  // An object's member by name (the last of that name), or nothing.
+  std::optional<JsonValue> member(std::string_view name) const;
+  // An object's members in order, their names decoded; none for any other kind.
+  std::vector<std::pair<std::string, JsonValue>> members() const;
+
+ private:
+  friend class JsonDocument;
+  JsonValue(const JsonDocument& document, std::size_t index)
+      : document_(&document), index_(index) {}
+  // The values directly inside an array or object, in order (an object's names included).
+  std::vector<std::size_t> children() const;
+
+  const JsonDocument* document_;
+  std::size_t index_;
+};
+
+class JsonDocument {
+ public:
+  // The document of a JSON text, or nothing when the text is not JSON. `text` must outlive
+  // the document.
+  static std::optional<JsonDocument> parse(std::string_view text);
+
+  JsonValue root() const { return JsonValue(*this, 0); }
+
+ private:
+  friend class JsonValue;
+  friend class JsonParser;
+  // One value of the text, in the order the text gives them.
+  struct Entry {
+    JsonKind kind;
+    std::string_view raw;
+    std::size_t end;  // the index after the value and everything inside it
+  };
+  std::vector<Entry> entries_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,42 @@
+#pragma once
+// Writing compact JSON texts: values are appended in order, and the writer puts the commas
+// and colons between them.
+//
+//   JsonWriter json;
+//   json.beginObject().key("scale").number(1.5).key("id").text("a").endObject();
+//   json.take()  → {"scale":1.5,"id":"a"}
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+class JsonWriter {
+ public:
+  JsonWriter& beginObject();
+  JsonWriter& endObject();
+  JsonWriter& beginArray();
+  JsonWriter& endArray();
+  // The name of the object's next member.
+  JsonWriter& key(std::string_view name);
+
+  JsonWriter& text(std::string_view value);
+  JsonWriter& boolean(bool value);
+  // Up to six decimals, as every number of the program is written; null when not finite.
+  JsonWriter& number(double value);
+  // A value that is already JSON text, written as it stands.
+  JsonWriter& raw(std::string_view json);
+
+  std::string take() { return std::move(out_); }
+
+ private:
+  // Puts the comma before a value that follows another in the same array or object.
+  void beforeValue();
+  void appendString(std::string_view value);
+
+  std::string out_;
+  std::vector<bool> started_;  // per open array or object: whether it holds a value yet
+  bool afterKey_ = false;
+};
+
+}  // namespace velmora
