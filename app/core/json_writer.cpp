@@ -7,39 +7,28 @@
 namespace velmora {
 
 void JsonWriter::beforeValue() {
-  if (afterKey_) {
-    afterKey_ = false;
-    return;
-  }
-  if (!started_.empty()) {
-    if (started_.back()) out_ += ',';
-    started_.back() = true;
-  }
+  if (!out_.empty() && out_.back() != '{' && out_.back() != '[' && out_.back() != ':') out_ += ',';
 }
 
 JsonWriter& JsonWriter::beginObject() {
   beforeValue();
   out_ += '{';
-  started_.push_back(false);
   return *this;
 }
 
 JsonWriter& JsonWriter::endObject() {
   out_ += '}';
-  started_.pop_back();
   return *this;
 }
 
 JsonWriter& JsonWriter::beginArray() {
   beforeValue();
   out_ += '[';
-  started_.push_back(false);
   return *this;
 }
 
 JsonWriter& JsonWriter::endArray() {
   out_ += ']';
-  started_.pop_back();
   return *this;
 }
 
@@ -47,7 +36,6 @@ JsonWriter& JsonWriter::key(std::string_view name) {
   beforeValue();
   appendString(name);
   out_ += ':';
-  afterKey_ = true;
   return *this;
 }
 

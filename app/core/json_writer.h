@@ -7,7 +7,7 @@
 //   json.take()  → {"scale":1.5,"id":"a"}
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 namespace velmora {
 
@@ -30,13 +30,12 @@ class JsonWriter {
   std::string take() { return std::move(out_); }
 
  private:
-  // Puts the comma before a value that follows another in the same array or object.
+  // Puts the comma before a value or a name that follows another in the same array or
+  // object: whatever does not follow an opening bracket or a name's colon.
   void beforeValue();
   void appendString(std::string_view value);
 
   std::string out_;
-  std::vector<bool> started_;  // per open array or object: whether it holds a value yet
-  bool afterKey_ = false;
 };
 
 }  // namespace velmora

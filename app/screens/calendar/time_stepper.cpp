@@ -1,7 +1,6 @@
 #include "app/screens/calendar/time_stepper.h"
 
-#include <cstdio>
-
+#include "app/core/date_text.h"
 #include "app/ui/html.h"
 #include "app/ui/pressable.h"
 
@@ -19,8 +18,8 @@ View stepButton(const Palette& tc, const char* sign, std::function<void()> onPre
 
 View timeStepper(const Palette& tc, int value, std::function<void()> onMinus,
                  std::function<void()> onPlus, const std::string& label) {
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%02d", value);
+  std::string digits;
+  appendPadded(digits, value, 2);
   return column(alignItems("center"), gap(6), stepButton(tc, "＋", std::move(onPlus)),
                 text(digits, color(tc.ink), fontSize(30), fontWeight(700), width(64),
                      textAlign("center"), tabularNumbers()),

@@ -1,12 +1,12 @@
 #include "app/screens/info/info_views.h"
 
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 #include "app/calendar/calendar_tables.h"
 #include "app/calendar/liturgical_calendar.h"
 #include "app/calendar/prayer_hours.h"
+#include "app/core/date_text.h"
 #include "app/screens/dial/dial_svg_view.h"
 #include "app/ui/html.h"
 
@@ -47,8 +47,8 @@ View infoTitle(const std::string& title, std::string_view english, const Palette
 }
 
 std::string twoDigits(int value) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%02d", value);
+  std::string digits;
+  appendPadded(digits, value, 2);
   return digits;
 }
 
