@@ -14,12 +14,18 @@ std::optional<int> parseDigits(std::string_view digits) {
   return value;
 }
 
-}  // namespace
-
 void appendPadded(std::string& text, long long value, int width) {
   const std::string digits = std::to_string(value);
   if (static_cast<int>(digits.size()) < width) text.append(width - digits.size(), '0');
   text += digits;
+}
+
+}  // namespace
+
+std::string twoDigits(long long value) {
+  std::string digits;
+  appendPadded(digits, value, 2);
+  return digits;
 }
 
 std::string formatDayDigits(CivilDay day, char separator) {

@@ -16,8 +16,8 @@ struct ClockTime {
   friend constexpr bool operator==(const ClockTime&, const ClockTime&) = default;
 };
 
-// Appends a value of 0 or more in decimal, zero-padded to at least `width` digits.
-void appendPadded(std::string& text, long long value, int width);
+// A number of 0 or more zero-padded to at least two digits: "07", "12", "130".
+std::string twoDigits(long long value);
 
 // The day as year, month and day zero-padded to 4, 2 and 2 digits: "2026.04.05" for '.'.
 std::string formatDayDigits(CivilDay day, char separator);

@@ -297,8 +297,11 @@ std::vector<JsonValue> JsonValue::elements() const {
 
 std::optional<JsonValue> JsonValue::member(std::string_view name) const {
   std::optional<JsonValue> found;
-  for (auto& [memberName, value] : members()) {
-    if (memberName == name) found = value;
+  if (kind() != JsonKind::object) return found;
+  const std::vector<std::size_t> inside = children();
+  for (std::size_t at = 0; at + 1 < inside.size(); at += 2) {
+    if (JsonValue(*document_, inside[at]).text() == name)
+      found = JsonValue(*document_, inside[at + 1]);
   }
   return found;
 }

@@ -13,10 +13,10 @@ namespace velmora {
 
 class JsonWriter {
  public:
-  JsonWriter& beginObject();
-  JsonWriter& endObject();
-  JsonWriter& beginArray();
-  JsonWriter& endArray();
+  JsonWriter& beginObject() { return open('{'); }
+  JsonWriter& endObject() { return close('}'); }
+  JsonWriter& beginArray() { return open('['); }
+  JsonWriter& endArray() { return close(']'); }
   // The name of the object's next member.
   JsonWriter& key(std::string_view name);
 
@@ -33,6 +33,8 @@ class JsonWriter {
   // Puts the comma before a value or a name that follows another in the same array or
   // object: whatever does not follow an opening bracket or a name's colon.
   void beforeValue();
+  JsonWriter& open(char bracket);
+  JsonWriter& close(char bracket);
   void appendString(std::string_view value);
 
   std::string out_;

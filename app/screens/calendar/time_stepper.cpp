@@ -18,10 +18,8 @@ View stepButton(const Palette& tc, const char* sign, std::function<void()> onPre
 
 View timeStepper(const Palette& tc, int value, std::function<void()> onMinus,
                  std::function<void()> onPlus, const std::string& label) {
-  std::string digits;
-  appendPadded(digits, value, 2);
   return column(alignItems("center"), gap(6), stepButton(tc, "＋", std::move(onPlus)),
-                text(digits, color(tc.ink), fontSize(30), fontWeight(700), width(64),
+                text(twoDigits(value), color(tc.ink), fontSize(30), fontWeight(700), width(64),
                      textAlign("center"), tabularNumbers()),
                 stepButton(tc, "－", std::move(onMinus)),
                 text(label, color(tc.inkFaint), fontSize(12)));

@@ -6,6 +6,7 @@
 
 #include "app/calendar/liturgical_calendar.h"
 #include "app/calendar/prayer_hours.h"
+#include "app/core/date_text.h"
 #include "app/screens/info/info_views.h"
 #include "app/core/palette.h"
 #include "app/screens/dial/dial_svg_view.h"

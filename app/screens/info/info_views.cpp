@@ -46,12 +46,6 @@ View infoTitle(const std::string& title, std::string_view english, const Palette
              text(upperCase(english), color(tc.gold), fontSize(12), letterSpacing(1.5)));
 }
 
-std::string twoDigits(int value) {
-  std::string digits;
-  appendPadded(digits, value, 2);
-  return digits;
-}
-
 std::string monthDay(CivilDay day) {
   return std::to_string(day.month + 1) + "/" + std::to_string(day.day);
 }

@@ -29,9 +29,6 @@ View prayerInfoView(const InfoLook& look);
 // The first line of most views: the title, then its English label in capitals.
 View infoTitle(const std::string& title, std::string_view english, const Palette& tc);
 
-// A number of the clock as two digits ("07").
-std::string twoDigits(int value);
-
 // A day as month/day without padding ("3/5").
 std::string monthDay(CivilDay day);
 

@@ -2,6 +2,7 @@
 
 #include "app/calendar/calendar_tables.h"
 #include "app/calendar/liturgical_calendar.h"
+#include "app/core/date_text.h"
 #include "app/core/palette.h"
 #include "app/screens/dial/dial_svg_view.h"
 #include "app/screens/info/info_views.h"

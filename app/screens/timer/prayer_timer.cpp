@@ -204,11 +204,7 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
 
 std::string formatMinSec(long long seconds) {
   const long long whole = std::max(0LL, seconds);
-  std::string text;
-  appendPadded(text, whole / 60, 2);
-  text += ':';
-  appendPadded(text, whole % 60, 2);
-  return text;
+  return twoDigits(whole / 60) + ':' + twoDigits(whole % 60);
 }
 
 View prayerTimer(PrayerTimerProps props) { return component<PrayerTimer>(std::move(props)); }
