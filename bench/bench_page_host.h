@@ -1,6 +1,5 @@
 #pragma once
 // A page host for benchmarks: asks for nothing and offers nothing.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,7 +15,7 @@ class BenchPageHost final : public PageHost {
   std::vector<std::string> preferredLanguages() const override { return {}; }
   ShareOutcome shareText(std::string_view) override { return ShareOutcome::unavailable; }
   void downloadFile(std::string_view, std::string_view, std::string_view) override {}
-  void rasterisePng(std::string_view, int, std::function<void(std::string)>) override {}
+  void rasterisePng(std::string_view, int, Function<void(std::string)>) override {}
   void openExternal(std::string_view) override {}
 };
 

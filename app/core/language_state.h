@@ -2,10 +2,10 @@
 // The interface language of the running page: the saved preference ("system" or a code),
 // the effective language and its translator. LanguageState is the language provider: views
 // read its LanguageContext (Component::read) and redraw when the language changes.
-#include <functional>
 #include <string>
 #include <string_view>
 
+#include "app/core/function.h"
 #include "app/core/listener.h"
 #include "app/core/state_store.h"
 #include "app/core/storage.h"
@@ -21,7 +21,7 @@ struct LanguageContext {
   Translator t;             // translate in the effective language
   std::string lang;         // the effective language code
   std::string langPref;     // "system" or one of the nine codes
-  std::function<void(std::string_view preference)> setLang;
+  Function<void(std::string_view preference)> setLang;
 };
 
 // Two translators are the same field when they translate into the same language.

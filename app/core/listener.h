@@ -9,35 +9,36 @@
 //   added; it may change while it notifies, and unsubscribing after it is gone does nothing.
 #include <concepts>
 #include <cstddef>
-#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "app/core/function.h"
 
 namespace velmora {
 
 class Listener {
  public:
   Listener() = default;
-  template <class Function>
-  requires std::invocable<Function&> &&(!std::same_as<std::decay_t<Function>, Listener>)
-      Listener(Function&& function)  // implicit: a lambda is a listener
-      : call_(std::make_shared<const std::function<void()>>(std::forward<Function>(function))) {}
+  template <class Callable>
+  requires std::invocable<Callable&> &&(!std::same_as<std::decay_t<Callable>, Listener>)
+      Listener(Callable&& callable)  // implicit: a lambda is a listener
+      : call_(std::forward<Callable>(callable)) {}
 
   void operator()() const {
-    if (call_ && *call_) (*call_)();
+    if (call_) call_();
   }
-  explicit operator bool() const { return call_ != nullptr; }
+  explicit operator bool() const { return static_cast<bool>(call_); }
   friend bool operator==(const Listener& first, const Listener& second) {
-    return first.call_ == second.call_;
+    return sameTarget(first.call_, second.call_);
   }
 
  private:
-  std::shared_ptr<const std::function<void()>> call_;
+  Function<void()> call_;
 };
 
-using Unsubscribe = std::function<void()>;
+using Unsubscribe = Function<void()>;
 
 class Subscription {
  public:
@@ -80,7 +81,7 @@ class ListenerSet {
 
   // Calls `call` with every listener in set order. Listeners added meanwhile are reached
   // in this same pass, listeners removed meanwhile are not.
-  void forEach(const std::function<void(const Listener&)>& call) const;
+  void forEach(const Function<void(const Listener&)>& call) const;
   void notify() const {
     forEach([](const Listener& listener) { listener(); });
   }

@@ -13,8 +13,8 @@ class ManualScheduler final : public Scheduler, public FrameSource {
  public:
   explicit ManualScheduler(std::int64_t wallClockMs = 0, double monotonicMs = 0);
 
-  TimerId setTimeout(std::function<void()> callback, double delayMs) override;
-  TimerId setInterval(std::function<void()> callback, double periodMs) override;
+  TimerId setTimeout(Function<void()> callback, double delayMs) override;
+  TimerId setInterval(Function<void()> callback, double periodMs) override;
   void clearTimer(TimerId timer) override;
   std::int64_t nowMs() const override;
   double monotonicMs() const override { return monotonicMs_; }
@@ -36,7 +36,7 @@ class ManualScheduler final : public Scheduler, public FrameSource {
     TimerId id;
     double dueMs;
     double periodMs;  // 0 for a one-shot timer
-    std::function<void()> callback;
+    Function<void()> callback;
   };
   struct Frame {
     FrameId id;

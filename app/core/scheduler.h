@@ -7,8 +7,9 @@
 // FrameSource: callbacks at the display's next frame, timed on the monotonic clock.
 // Timeout: one pending one-shot timer owned by a view, cleared when the view goes away.
 #include <cstdint>
-#include <functional>
 #include <utility>
+
+#include "app/core/function.h"
 
 namespace velmora {
 
@@ -20,9 +21,9 @@ class Scheduler {
   virtual ~Scheduler() = default;
 
   // Calls `callback` once, `delayMs` from now (a negative delay counts as 0).
-  virtual TimerId setTimeout(std::function<void()> callback, double delayMs) = 0;
+  virtual TimerId setTimeout(Function<void()> callback, double delayMs) = 0;
   // Calls `callback` every `periodMs` until cleared.
-  virtual TimerId setInterval(std::function<void()> callback, double periodMs) = 0;
+  virtual TimerId setInterval(Function<void()> callback, double periodMs) = 0;
   // Cancels a pending timer; an unknown or finished timer is ignored.
   virtual void clearTimer(TimerId timer) = 0;
 
@@ -32,7 +33,7 @@ class Scheduler {
   virtual double monotonicMs() const = 0;
 };
 
-using FrameCallback = std::function<void(double frameTimeMs)>;
+using FrameCallback = Function<void(double frameTimeMs)>;
 
 class FrameSource {
  public:
@@ -54,7 +55,7 @@ class Timeout {
   ~Timeout() { clear(); }
 
   // Cancels a pending call and arranges `callback` after `delayMs`.
-  void restart(double delayMs, std::function<void()> callback) {
+  void restart(double delayMs, Function<void()> callback) {
     clear();
     timer_ = scheduler_.setTimeout(
         [this, callback = std::move(callback)] {

@@ -3,13 +3,13 @@
 // the fields it changes (views see a new identity and redraw) and saves what lasts at
 // once; loadPersistedSettings reads the saved settings back, key by key.
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/calendar/notification_service.h"
 #include "app/calendar/reminder.h"
+#include "app/core/function.h"
 #include "app/core/listener.h"
 #include "app/core/local_time.h"
 #include "app/core/scheduler.h"
@@ -25,7 +25,7 @@ struct StoreServices {
   NotificationService& notifications;
   const LocalTime& localTime;
   const Scheduler& clock;               // nowMs: today, and the time notifications count from
-  std::function<double()> random;       // uniform in [0, 1): the face of the day
+  Function<double()> random;       // uniform in [0, 1): the face of the day
 };
 
 // A change of some members of an illustration placement.

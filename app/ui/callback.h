@@ -3,10 +3,10 @@
 // and compare equal, so a component whose props hold callbacks made once (members of the
 // view that shows it) is spared a redraw when nothing else changed.
 #include <concepts>
-#include <functional>
-#include <memory>
 #include <type_traits>
 #include <utility>
+
+#include "app/core/function.h"
 
 namespace velmora {
 
@@ -14,22 +14,21 @@ template <class... Args>
 class Callback {
  public:
   Callback() = default;
-  template <class Function>
-  requires std::invocable<Function&, Args...> &&(!std::same_as<std::decay_t<Function>, Callback>)
-      Callback(Function&& function)  // implicit: a lambda is a callback
-      : call_(std::make_shared<const std::function<void(Args...)>>(
-            std::forward<Function>(function))) {}
+  template <class Callable>
+  requires std::invocable<Callable&, Args...> &&(!std::same_as<std::decay_t<Callable>, Callback>)
+      Callback(Callable&& callable)  // implicit: a lambda is a callback
+      : call_(std::forward<Callable>(callable)) {}
 
   void operator()(Args... args) const {
-    if (call_ && *call_) (*call_)(args...);
+    if (call_) call_(args...);
   }
-  explicit operator bool() const { return call_ != nullptr && *call_; }
+  explicit operator bool() const { return static_cast<bool>(call_); }
   friend bool operator==(const Callback& first, const Callback& second) {
-    return first.call_ == second.call_;
+    return sameTarget(first.call_, second.call_);
   }
 
  private:
-  std::shared_ptr<const std::function<void(Args...)>> call_;
+  Function<void(Args...)> call_;
 };
 
 // A callback without arguments: an action (close, open, go back).

@@ -24,8 +24,8 @@ void Component::endDrawing() {
   std::erase_if(watches_, [](const SourceWatch& watch) { return watch.changed.empty(); });
 }
 
-void Component::watch(const void* source, const std::function<Unsubscribe(Listener)>& observe,
-                      std::function<bool()> changed) {
+void Component::watch(const void* source, const Function<Unsubscribe(Listener)>& observe,
+                      Function<bool()> changed) {
   auto found = std::find_if(watches_.begin(), watches_.end(),
                             [source](const SourceWatch& watch) { return watch.source == source; });
   if (found == watches_.end()) {
@@ -40,7 +40,7 @@ void Component::sourceChanged(const void* source) {
   for (const SourceWatch& watch : watches_) {
     if (watch.source != source) continue;
     if (std::any_of(watch.changed.begin(), watch.changed.end(),
-                    [](const std::function<bool()>& changed) { return changed(); })) {
+                    [](const Function<bool()>& changed) { return changed(); })) {
       redraw();
     }
     return;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/core/function.h"
 #include "app/core/listener.h"
 #include "app/core/state_store.h"
 #include "app/ui/view.h"
@@ -62,10 +63,10 @@ class Component {
   struct SourceWatch {
     const void* source;
     Subscription subscription;
-    std::vector<std::function<bool()>> changed;  // one per field read in the last drawing
+    std::vector<Function<bool()>> changed;  // one per field read in the last drawing
   };
-  void watch(const void* source, const std::function<Unsubscribe(Listener)>& observe,
-             std::function<bool()> changed);
+  void watch(const void* source, const Function<Unsubscribe(Listener)>& observe,
+             Function<bool()> changed);
   void beginDrawing();
   void endDrawing();
   void sourceChanged(const void* source);

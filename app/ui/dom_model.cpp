@@ -1,8 +1,8 @@
 #include "app/ui/dom_model.h"
 
 #include <algorithm>
-#include <functional>
 
+#include "app/core/function.h"
 #include "app/ui/edit_recorder.h"
 
 namespace velmora {
@@ -206,7 +206,7 @@ std::string DomModel::textContent(NodeId node) const {
 }
 
 NodeId DomModel::findByText(const std::string& text, NodeId within) const {
-  const std::function<NodeId(NodeId)> search = [&](NodeId id) -> NodeId {
+  const Function<NodeId(NodeId)> search = [&](NodeId id) -> NodeId {
     const Node& node = nodes_.at(id);
     if (node.isText) return 0;
     for (const NodeId child : node.children) {
@@ -219,7 +219,7 @@ NodeId DomModel::findByText(const std::string& text, NodeId within) const {
 
 std::vector<NodeId> DomModel::findByTag(const std::string& tag) const {
   std::vector<NodeId> found;
-  const std::function<void(NodeId)> search = [&](NodeId id) {
+  const Function<void(NodeId)> search = [&](NodeId id) {
     const Node& node = nodes_.at(id);
     if (node.isText) return;
     if (id != ROOT_CONTAINER_NODE && node.tag == tag) found.push_back(id);

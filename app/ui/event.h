@@ -8,9 +8,10 @@
 //   prevent the default, capture the pointer, claim the press or the tap).
 // DispatchResult: the answers the binding acts on after a dispatch.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
+
+#include "app/core/function.h"
 
 namespace velmora {
 
@@ -106,6 +107,6 @@ class Event {
   DispatchResult result_;
 };
 
-using EventHandler = std::function<void(Event&)>;
+using EventHandler = Function<void(Event&)>;
 
 }  // namespace velmora

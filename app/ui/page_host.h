@@ -4,10 +4,11 @@
 // visibility, keys with no focused view) reach the page through Runtime::dispatchEvent
 // with the node WINDOW_NODE.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "app/core/function.h"
 
 namespace velmora {
 
@@ -47,7 +48,7 @@ class PageHost {
   // `done` with the PNG's bytes, or with nothing when it could not be drawn. `done` runs
   // on the page's thread, never within this call.
   virtual void rasterisePng(std::string_view svg, int sizePx,
-                            std::function<void(std::string png)> done) = 0;
+                            Function<void(std::string png)> done) = 0;
   // Opens `url` outside the page, in a new browsing context without a way back to it.
   virtual void openExternal(std::string_view url) = 0;
 };

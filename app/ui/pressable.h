@@ -7,9 +7,9 @@
 // press but not the press. A control with onPress is also a button for the keyboard: it
 // takes the focus with Tab and acts on Enter or Space.
 #include <cstdint>
-#include <functional>
 #include <optional>
 
+#include "app/core/function.h"
 #include "app/core/listener.h"
 #include "app/core/scheduler.h"
 #include "app/ui/component.h"
@@ -28,8 +28,8 @@ inline constexpr double LONG_PRESS_SLOP_PX = 10;
 
 struct PressableProps {
   View surface{};  // the element pressed; a component or text is wrapped in a div
-  std::function<void()> onPress{};
-  std::function<void()> onLongPress{};
+  Function<void()> onPress{};
+  Function<void()> onLongPress{};
   double longPressDelayMs = DEFAULT_LONG_PRESS_MS;
   double pressedOpacity = DEFAULT_PRESSED_OPACITY;  // 1 keeps the surface as it is
   PressTarget target = PressTarget::subtree;

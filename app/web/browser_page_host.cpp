@@ -84,7 +84,7 @@ void BrowserPageHost::downloadFile(std::string_view fileName, std::string_view m
 }
 
 void BrowserPageHost::rasterisePng(std::string_view svg, int sizePx,
-                                   std::function<void(std::string png)> done) {
+                                   Function<void(std::string png)> done) {
   const std::uint32_t id = ++lastRasterId_;
   rasterising_.emplace(id, std::move(done));
   browserRasterise(id, svg.data(), length(svg), sizePx);
@@ -93,7 +93,7 @@ void BrowserPageHost::rasterisePng(std::string_view svg, int sizePx,
 void BrowserPageHost::pictureReady(std::uint32_t id, std::string png) {
   const auto waiting = rasterising_.find(id);
   if (waiting == rasterising_.end()) return;
-  const std::function<void(std::string png)> done = std::move(waiting->second);
+  const Function<void(std::string png)> done = std::move(waiting->second);
   rasterising_.erase(waiting);
   done(std::move(png));
 }

@@ -18,14 +18,14 @@ class BrowserPageHost final : public PageHost {
   void downloadFile(std::string_view fileName, std::string_view mimeType,
                     std::string_view bytes) override;
   void rasterisePng(std::string_view svg, int sizePx,
-                    std::function<void(std::string png)> done) override;
+                    Function<void(std::string png)> done) override;
   void openExternal(std::string_view url) override;
 
   // The browser's answer to the rasterising request `id`: the PNG's bytes, or none.
   void pictureReady(std::uint32_t id, std::string png);
 
  private:
-  std::map<std::uint32_t, std::function<void(std::string png)>> rasterising_;
+  std::map<std::uint32_t, Function<void(std::string png)>> rasterising_;
   std::uint32_t lastRasterId_ = 0;
 };
 

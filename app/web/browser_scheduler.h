@@ -1,16 +1,16 @@
 #pragma once
 // The browser's timers and clocks as the page's Scheduler.
-#include <functional>
 #include <map>
 
+#include "app/core/function.h"
 #include "app/core/scheduler.h"
 
 namespace velmora::web {
 
 class BrowserScheduler final : public Scheduler {
  public:
-  TimerId setTimeout(std::function<void()> callback, double delayMs) override;
-  TimerId setInterval(std::function<void()> callback, double periodMs) override;
+  TimerId setTimeout(Function<void()> callback, double delayMs) override;
+  TimerId setInterval(Function<void()> callback, double periodMs) override;
   void clearTimer(TimerId timer) override;
   std::int64_t nowMs() const override;
   double monotonicMs() const override;
@@ -20,10 +20,10 @@ class BrowserScheduler final : public Scheduler {
 
  private:
   struct Timer {
-    std::function<void()> callback;
+    Function<void()> callback;
     bool repeating;
   };
-  TimerId start(std::function<void()> callback, double delayMs, bool repeating);
+  TimerId start(Function<void()> callback, double delayMs, bool repeating);
 
   TimerId lastTimer_ = 0;
   std::map<TimerId, Timer> timers_;

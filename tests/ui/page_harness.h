@@ -2,10 +2,10 @@
 // The page run natively for tests: the runtime on a hand-moved scheduler and a fake host,
 // drawing into a DOM model, with helpers that send pointer and key events the way the
 // browser binding does.
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "app/core/function.h"
 #include "app/core/manual_scheduler.h"
 #include "app/ui/dom_model.h"
 #include "app/ui/edit_recorder.h"
@@ -31,7 +31,7 @@ class FakeHost final : public PageHost {
   }
   // Keeps the request; a test answers it with finishRasterising.
   void rasterisePng(std::string_view svg, int sizePx,
-                    std::function<void(std::string png)> done) override {
+                    Function<void(std::string png)> done) override {
     rasterising.push_back({std::string(svg), sizePx, std::move(done)});
   }
   // Answers the oldest request with `png`.
@@ -50,7 +50,7 @@ class FakeHost final : public PageHost {
   struct RasterRequest {
     std::string svg;
     int sizePx = 0;
-    std::function<void(std::string png)> done;
+    Function<void(std::string png)> done;
   };
 
   int frameRequests = 0;

@@ -19,7 +19,8 @@ Look Look::faded(double value) const {
 
 Look Look::dashed(double drawn, double gap) const {
   Look copy = *this;
-  copy.dashes = {drawn, gap};
+  copy.dashLength = drawn;
+  copy.dashGap = gap;
   return copy;
 }
 
@@ -113,6 +114,14 @@ const std::string& ArtPen::color(ArtColor role) const {
   return NONE;
 }
 
+ArtPen ArtPen::sameSide() const { return ArtPen(r_, palette_, side_, thinnest_); }
+
+ArtPen ArtPen::mirrorSide() const { return ArtPen(r_, palette_, -side_, thinnest_); }
+
+void ArtPen::append(ArtPen& other) {
+  for (Element& element : other.drawn_) drawn_.push_back(std::move(element));
+}
+
 void ArtPen::add(Shape shape, const Look& look, Turn turn) {
   Element element{std::move(shape)};
   const bool isGroup = std::holds_alternative<Group>(element.shape);
@@ -124,7 +133,7 @@ void ArtPen::add(Shape shape, const Look& look, Turn turn) {
       paint.strokeWidth = std::max(look.strokeWidth * r_, thinnest_);
       paint.strokeLinecap = LineCap::round;
       paint.strokeLinejoin = LineJoin::round;
-      for (double length : look.dashes) paint.strokeDasharray.push_back(length * r_);
+      if (look.dashLength > 0) paint.strokeDasharray = {look.dashLength * r_, look.dashGap * r_};
     }
   }
   element.paint.opacity = look.opacity;

@@ -35,7 +35,8 @@ struct Look {
   ArtColor stroke = ArtColor::none;
   double strokeWidth = 0;
   double opacity = 1;
-  std::vector<double> dashes{};  // drawn, gap, … (empty: solid)
+  double dashLength = 0;  // a dashed stroke: drawn `dashLength` long, `dashGap` apart
+  double dashGap = 0;     // (no length: solid)
 
   // This look at `value` opacity.
   Look faded(double value) const;
@@ -116,7 +117,7 @@ class ArtPen {
   // Draws `drawing` (a callable taking ArtPen&) as one group turned by `turn`.
   template <class Drawing>
   void turned(Turn turn, Drawing drawing) {
-    ArtPen inner(r_, palette_, side_, thinnest_);
+    ArtPen inner = sameSide();
     drawing(inner);
     add(Group{inner.take()}, Look{}, turn);
   }
@@ -125,9 +126,9 @@ class ArtPen {
   template <class Drawing>
   void pair(Drawing drawing) {
     drawing(*this);
-    ArtPen mirror(r_, palette_, -side_, thinnest_);
+    ArtPen mirror = mirrorSide();
     drawing(mirror);
-    for (Element& element : mirror.drawn_) drawn_.push_back(std::move(element));
+    append(mirror);
   }
 
   ArtPath newPath() const { return ArtPath(r_, side_); }
@@ -137,6 +138,10 @@ class ArtPen {
   ArtPen(double r, const Palette& palette, double side, double thinnestStroke)
       : r_(r), side_(side), thinnest_(thinnestStroke), palette_(palette) {}
 
+  // The bodies of turned() and pair() live out of line: they are instantiated per drawing.
+  ArtPen sameSide() const;
+  ArtPen mirrorSide() const;
+  void append(ArtPen& other);
   void add(Shape shape, const Look& look, Turn turn = {});
   Point at(Point point) const { return {point.x * side_ * r_, point.y * r_}; }
   const std::string& color(ArtColor role) const;

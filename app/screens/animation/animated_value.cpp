@@ -69,7 +69,7 @@ void AnimatedValue::step(double frameTimeMs) {
   frame_ = progress < 1 ? frames_.requestFrame([this](double next) { step(next); }) : 0;
 }
 
-Style animatedStyle(Component& view, const std::function<Style()>& style) {
+Style animatedStyle(Component& view, const Function<Style()>& style) {
   std::vector<const AnimatedValue*> reads;
   std::vector<const AnimatedValue*>* outer = std::exchange(collectingReads, &reads);
   Style result;

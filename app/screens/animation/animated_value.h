@@ -9,8 +9,8 @@
 // animatedStyle: computes a style from animated values and redraws the calling view
 //   whenever one of the values it read changes.
 #include <cstdint>
-#include <functional>
 
+#include "app/core/function.h"
 #include "app/core/listener.h"
 #include "app/core/scheduler.h"
 #include "app/ui/component.h"
@@ -65,6 +65,6 @@ class AnimatedValue {
 
 // Calls `style`, returns its result, and redraws `view` (the component drawing now) when
 // any animated value read during the call changes, until `view` draws again.
-Style animatedStyle(Component& view, const std::function<Style()>& style);
+Style animatedStyle(Component& view, const Function<Style()>& style);
 
 }  // namespace velmora

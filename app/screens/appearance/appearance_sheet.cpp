@@ -27,7 +27,7 @@ Style packTitleStyle(const Palette& tc) {
 
 // A card of a face or a theme: a picture, a name and an optional tag line.
 View choiceCard(const Palette& tc, bool current, View picture, std::string name, std::string tag,
-                std::function<void()> onPress, std::string cardKey) {
+                Function<void()> onPress, std::string cardKey) {
   return pressable(
       {.surface = row(alignItems("center"), gap(10), padding(10), radius(12),
                       border(1, current ? tc.gold : "transparent"), width("47%"),
@@ -88,7 +88,7 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
   }
 
   View sectionHeader(const Palette& tc, bool open, std::string title, std::size_t count,
-                     std::function<void()> toggle) {
+                     Function<void()> toggle) {
     return pressable(
         {.surface = row(alignItems("center"), gap(8), margin(18, 0, 0, 0), padding(4, 0),
                         text(open ? "▾" : "▸", color(tc.inkDim), fontSize(13), width(14)),
@@ -121,7 +121,7 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
 
   View illustrationSection(const std::string& faceKey, const Palette& tc, const Translator& t) {
     if (faceStyleFor(faceKey).art.empty()) return View{};
-    const auto button = [&tc](std::string label, bool highlighted, std::function<void()> onPress) {
+    const auto button = [&tc](std::string label, bool highlighted, Function<void()> onPress) {
       return div(flex(1), pressable({.surface = div(padding(10, 0), radius(12),
                                                     border(1, highlighted ? tc.gold : tc.line),
                                                     background(highlighted ? tc.gold : "transparent"),

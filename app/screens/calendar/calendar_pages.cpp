@@ -27,7 +27,7 @@ std::string weekdayName(const Translator& t, CivilDay day) {
   return std::string(t.translate("weekday.full", returnObjects)[weekdayOf(day)].text());
 }
 
-View link(const std::string& label, const Palette& tc, std::function<void()> onPress) {
+View link(const std::string& label, const Palette& tc, Function<void()> onPress) {
   return div(alignItems("flex-start"),
              pressable({.surface = text(label, color(tc.gold), fontSize(15)),
                         .onPress = std::move(onPress)}));

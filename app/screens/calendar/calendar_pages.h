@@ -2,12 +2,12 @@
 // The three pages of the calendar sheet as plain views of what they show and what their
 // presses do: the month grid, a day with its verse, feast and reminders, and the reminder
 // editor.
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/calendar/reminder.h"
 #include "app/core/civil_day.h"
+#include "app/core/function.h"
 #include "app/core/palette.h"
 #include "app/core/translate.h"
 #include "app/screens/calendar/calendar_model.h"
@@ -20,17 +20,17 @@ struct MonthPage {
   CivilDay today;
   CivilDay selected;
   const std::vector<Reminder>& reminders;
-  std::function<void(int months)> onShift;  // -1 the month before, +1 the one after
-  std::function<void(CivilDay)> onPickDay;
+  Function<void(int months)> onShift;  // -1 the month before, +1 the one after
+  Function<void(CivilDay)> onPickDay;
 };
 
 struct DayPage {
   CivilDay day;
   const std::vector<Reminder>& reminders;
   double maxHeight;  // of the scroll area
-  std::function<void()> onBack;
-  std::function<void(const Reminder&)> onOpen;
-  std::function<void()> onAdd;
+  Function<void()> onBack;
+  Function<void(const Reminder&)> onOpen;
+  Function<void()> onAdd;
 };
 
 // The editor's fields.
@@ -49,14 +49,14 @@ struct EditPage {
   std::string sessionTitle;  // … holding the title it started with
   const ReminderDraft& draft;
   double maxHeight;
-  std::function<void()> onCancel;
-  std::function<void(const std::string&)> onTitle;
-  std::function<void(int hour)> onHour;
-  std::function<void(int minute)> onMinute;
-  std::function<void(const std::string&)> onRepeat;
-  std::function<void()> onNotify;
-  std::function<void()> onSave;
-  std::function<void()> onDelete;
+  Function<void()> onCancel;
+  Function<void(const std::string&)> onTitle;
+  Function<void(int hour)> onHour;
+  Function<void(int minute)> onMinute;
+  Function<void(const std::string&)> onRepeat;
+  Function<void()> onNotify;
+  Function<void()> onSave;
+  Function<void()> onDelete;
 };
 
 View monthPageView(const MonthPage& page, const Palette& tc, const Translator& t);

@@ -7,7 +7,7 @@
 namespace velmora {
 namespace {
 
-View stepButton(const Palette& tc, const char* sign, std::function<void()> onPress) {
+View stepButton(const Palette& tc, const char* sign, Function<void()> onPress) {
   return pressable({.surface = div(width(54), height(38), radius(10), background(tc.face),
                                    alignItems("center"), justifyContent("center"),
                                    text(sign, color(tc.gold), fontSize(20), fontWeight(700))),
@@ -16,8 +16,8 @@ View stepButton(const Palette& tc, const char* sign, std::function<void()> onPre
 
 }  // namespace
 
-View timeStepper(const Palette& tc, int value, std::function<void()> onMinus,
-                 std::function<void()> onPlus, const std::string& label) {
+View timeStepper(const Palette& tc, int value, Function<void()> onMinus,
+                 Function<void()> onPlus, const std::string& label) {
   return column(alignItems("center"), gap(6), stepButton(tc, "＋", std::move(onPlus)),
                 text(twoDigits(value), color(tc.ink), fontSize(30), fontWeight(700), width(64),
                      textAlign("center"), tabularNumbers()),

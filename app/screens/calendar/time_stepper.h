@@ -1,15 +1,15 @@
 #pragma once
 // TimeStepper: a number of the clock set by steps: a plus button, the value as two digits,
 // a minus button, and a label under them.
-#include <functional>
 #include <string>
 
+#include "app/core/function.h"
 #include "app/core/palette.h"
 #include "app/ui/view.h"
 
 namespace velmora {
 
-View timeStepper(const Palette& tc, int value, std::function<void()> onMinus,
-                 std::function<void()> onPlus, const std::string& label);
+View timeStepper(const Palette& tc, int value, Function<void()> onMinus,
+                 Function<void()> onPlus, const std::string& label);
 
 }  // namespace velmora

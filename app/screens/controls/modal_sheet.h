@@ -5,9 +5,9 @@
 // its SheetStack, calls onClose; taps inside the card never do. The card's content is drawn
 // only while the sheet is shown (fading out included). The card is a modal dialog
 // (aria-modal) while shown: the page holds the keyboard's focus inside it.
-#include <functional>
 #include <string>
 
+#include "app/core/function.h"
 #include "app/core/listener.h"
 #include "app/core/palette.h"
 #include "app/screens/animation/animated_value.h"
@@ -26,7 +26,7 @@ struct ModalSheetProps {
   bool visible = false;
   Action onClose{};
   // The card's content, asked for only while the sheet is shown.
-  std::function<View()> content{};
+  Function<View()> content{};
   std::string cardBackground{};  // the palette's bg2
   std::string cardBorder{};      // the palette's line
   Style cardStyle{};             // the card's size, radius and padding

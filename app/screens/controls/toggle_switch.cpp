@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-View toggleSwitch(bool on, const Palette& tc, std::function<void()> onPress) {
+View toggleSwitch(bool on, const Palette& tc, Function<void()> onPress) {
   return pressable(
       {.surface = div(attr("aria-pressed", on ? "true" : "false"),
                       width(44), height(26), radius(13), background(on ? tc.gold : tc.line),

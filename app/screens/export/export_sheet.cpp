@@ -1,11 +1,11 @@
 #include "app/screens/export/export_sheet.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
+#include "app/core/function.h"
 #include "app/core/palette.h"
 #include "app/faces/dial_view.h"
 #include "app/screens/controls/message_dialog.h"
@@ -101,7 +101,7 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
 
   View card(const Palette& tc, const Translator& t) {
     const DialInputs dial = picture(tc, t, now());
-    const auto button = [&](std::string label, bool filled, std::function<void()> onPress) {
+    const auto button = [&](std::string label, bool filled, Function<void()> onPress) {
       View inside = busy_ && filled
                         ? spinner(tc)
                         : text(std::move(label), color(filled ? tc.bg : tc.ink), fontSize(15),
@@ -138,7 +138,7 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
 
   // Draws the picture now and keeps it as a memory file; `then` gets its address, or
   // nothing when it could not be made.
-  void makePicture(std::function<void(std::optional<std::string> address)> then) {
+  void makePicture(Function<void(std::optional<std::string> address)> then) {
     AppContext& app = *props().app;
     const DisplayList drawing = DialView(
         picture(paletteFor(app.store.state().themeKey), app.language.translator(), now()));

@@ -3,11 +3,12 @@
 // whose callbacks a GestureArea calls, and combines specs into a GestureCombination whose
 // every gesture receives its events (none waits for or cancels another).
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "app/core/function.h"
 
 namespace velmora {
 
@@ -21,7 +22,7 @@ struct GestureEvent {
   double scale = 1;
 };
 
-using GestureCallback = std::function<void(const GestureEvent&)>;
+using GestureCallback = Function<void(const GestureEvent&)>;
 
 struct GestureConfig {
   GestureKind kind = GestureKind::pan;

@@ -31,7 +31,7 @@ struct StageSize {
   double height = 0;
 };
 
-View roundButton(const std::string& symbol, const Palette& tc, std::function<void()> onPress) {
+View roundButton(const std::string& symbol, const Palette& tc, Function<void()> onPress) {
   return pressable({.surface = div(width(36), height(36), radius(18), alignItems("center"),
                                    justifyContent("center"),
                                    text(symbol, color(tc.inkDim), fontSize(19), lineHeight(19))),

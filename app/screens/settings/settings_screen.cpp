@@ -1,11 +1,11 @@
 #include "app/screens/settings/settings_screen.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/core/function.h"
 #include "app/core/palette.h"
 #include "app/faces/catalogue.h"
 #include "app/screens/controls/toggle_switch.h"
@@ -34,7 +34,7 @@ View section(const Palette& tc, std::string title, std::vector<View> rows) {
 // A row: the label (and a hint under it) on the left, `trailing` on the right; pressable
 // when `onPress` is given.
 View settingsRow(const Palette& tc, std::string label, std::string hint, View trailing,
-                 std::function<void()> onPress = {}) {
+                 Function<void()> onPress = {}) {
   View content = row(
       alignItems("center"), justifyContent("space-between"), gap(12), padding(14),
       column(flex(1), text(std::move(label), color(tc.ink), fontSize(15)),

@@ -79,7 +79,7 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
                       textAlign("center"), margin(6, 0, 18, 0)),
                  row(flexWrap("wrap"), justifyContent("center"), gap(10), std::move(presets)));
     }
-    const auto button = [&](const std::string& label, bool filled, std::function<void()> onPress) {
+    const auto button = [&](const std::string& label, bool filled, Function<void()> onPress) {
       return div(flex(1),
                  pressable({.surface = div(
                                 padding(13, 0), radius(14), border(1, filled ? tc.gold : tc.line),
