@@ -63,21 +63,25 @@ HandlerPart on(EventKind kind, EventHandler handler) {
   return HandlerPart{kind, std::move(handler)};
 }
 
-void addPart(ElementNode& element, Key part) { element.key = std::move(part.value); }
+void addPart(ElementNode& element, Key&& part) { element.key = std::move(part.value); }
 
-void addPart(ElementNode& element, AttributePart part) {
+void addPart(ElementNode& element, AttributePart&& part) {
   setSorted(element.attributes, std::move(part.name), std::move(part.value));
 }
 
-void addPart(ElementNode& element, StyleDeclaration part) {
+void addPart(ElementNode& element, StyleDeclaration&& part) {
   setSorted(element.style, std::move(part.property), std::move(part.value));
+}
+
+void addPart(ElementNode& element, const StyleDeclaration& part) {
+  setSorted(element.style, part.property, part.value);
 }
 
 void addPart(ElementNode& element, const Style& part) {
   for (const StyleDeclaration& declaration : part) addPart(element, declaration);
 }
 
-void addPart(ElementNode& element, HandlerPart part) {
+void addPart(ElementNode& element, HandlerPart&& part) {
   if (!part.handler) return;
   auto& handlers = element.handlers;
   const auto at =
@@ -93,9 +97,11 @@ void addPart(ElementNode& element, HandlerPart part) {
   }
 }
 
-void addPart(ElementNode& element, View child) { element.children.push_back(std::move(child)); }
+void addPart(ElementNode& element, View&& child) { element.children.push_back(std::move(child)); }
 
-void addPart(ElementNode& element, std::vector<View> children) {
+void addPart(ElementNode& element, const View& child) { element.children.push_back(child); }
+
+void addPart(ElementNode& element, std::vector<View>&& children) {
   if (element.children.empty()) {
     element.children = std::move(children);
     return;

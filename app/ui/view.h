@@ -120,13 +120,16 @@ StyleDeclaration css(std::string property, std::string value);
 // A second handler for the same kind on one element runs after the first.
 HandlerPart on(EventKind kind, EventHandler handler);
 
-void addPart(ElementNode& element, Key part);
-void addPart(ElementNode& element, AttributePart part);
-void addPart(ElementNode& element, StyleDeclaration part);
+// Parts are taken by reference, so that building a view moves each part once.
+void addPart(ElementNode& element, Key&& part);
+void addPart(ElementNode& element, AttributePart&& part);
+void addPart(ElementNode& element, StyleDeclaration&& part);
+void addPart(ElementNode& element, const StyleDeclaration& part);
 void addPart(ElementNode& element, const Style& part);
-void addPart(ElementNode& element, HandlerPart part);
-void addPart(ElementNode& element, View child);
-void addPart(ElementNode& element, std::vector<View> children);
+void addPart(ElementNode& element, HandlerPart&& part);
+void addPart(ElementNode& element, View&& child);
+void addPart(ElementNode& element, const View& child);
+void addPart(ElementNode& element, std::vector<View>&& children);
 void addPart(ElementNode& element, std::string_view text);  // a text node child
 inline void addPart(ElementNode& element, const std::string& text) {
   addPart(element, std::string_view(text));
