@@ -125,8 +125,8 @@ FaceStyle styleOf(const Dial& dial) {
 
 struct Catalogue {
   std::vector<Pack> packs;
-  std::unordered_map<std::string_view, const Dial*> dials;
-  std::unordered_map<std::string_view, FaceStyle> styles;
+  std::map<std::string_view, const Dial*> dials;
+  std::map<std::string_view, FaceStyle> styles;
 };
 
 const Catalogue& catalogue() {
@@ -153,7 +153,7 @@ const Catalogue& catalogue() {
 
 const std::vector<Pack>& PACKS = catalogue().packs;
 
-const std::unordered_map<std::string_view, const Dial*>& dialsById() { return catalogue().dials; }
+const std::map<std::string_view, const Dial*>& dialsById() { return catalogue().dials; }
 
 const Dial& dialById(std::string_view id) {
   const auto& dials = catalogue().dials;

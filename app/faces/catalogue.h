@@ -1,9 +1,9 @@
 #pragma once
 // The catalogue of the 84 dials in eight packs, in picker order, and the look-ups that
 // turn a stored dial id into the dial and its face style.
+#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "app/faces/face_style.h"
@@ -33,7 +33,7 @@ struct Pack {
 extern const std::vector<Pack>& PACKS;
 
 // Every dial by its id.
-const std::unordered_map<std::string_view, const Dial*>& dialsById();
+const std::map<std::string_view, const Dial*>& dialsById();
 
 // The dial with this id; the first core dial ("classic") for an id that names none.
 const Dial& dialById(std::string_view id);

@@ -1,6 +1,8 @@
 #include "app/store/stored_settings.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 #include "app/core/json_reader.h"
 #include "app/core/json_writer.h"
@@ -13,17 +15,22 @@ void readNumber(const JsonValue& record, std::string_view name, double& target) 
   if (const auto number = found ? found->number() : std::nullopt) target = *number;
 }
 
+// The layers in the order of their names, as the stored form has always had them.
+constexpr std::array<std::size_t, LAYER_FIELDS.size()> LAYERS_BY_NAME = {2, 1, 4, 0, 5, 3};
+static_assert(std::is_sorted(LAYERS_BY_NAME.begin(), LAYERS_BY_NAME.end(),
+                             [](std::size_t first, std::size_t second) {
+                               return LAYER_FIELDS[first].name < LAYER_FIELDS[second].name;
+                             }));
+
 }  // namespace
 
 std::string layersText(const Layers& layers) {
-  // The members in the order of their names, as the stored form has always had them.
-  auto fields = LAYER_FIELDS;
-  std::sort(fields.begin(), fields.end(), [](const LayerField& first, const LayerField& second) {
-    return first.name < second.name;
-  });
   JsonWriter json;
   json.beginObject();
-  for (const LayerField& field : fields) json.key(field.name).boolean(layers.*field.member);
+  for (const std::size_t index : LAYERS_BY_NAME) {
+    const LayerField& field = LAYER_FIELDS[index];
+    json.key(field.name).boolean(layers.*field.member);
+  }
   return json.endObject().take();
 }
 

@@ -1,8 +1,8 @@
 #include "app/ui/reconciler.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 namespace velmora {
@@ -135,8 +135,16 @@ void Reconciler::drawFrame(const View* root, EditSink& sink) {
   sink_ = &sink;
   if (root) reconcileChildren(*container_, std::vector<View>{*root});
   drawQueue_ = std::exchange(dirty_, {});
-  std::stable_sort(drawQueue_.begin(), drawQueue_.end(),
-                   [](const MountedNode* a, const MountedNode* b) { return a->depth < b->depth; });
+  // Shallowest first, in the order of marking within a depth. An insertion sort: a frame
+  // marks a few components, and it is far less code than std::stable_sort.
+  for (auto next = drawQueue_.begin(); next != drawQueue_.end(); ++next) {
+    MountedNode* const node = *next;
+    auto hole = next;
+    for (; hole != drawQueue_.begin() && (*(hole - 1))->depth > node->depth; --hole) {
+      *hole = *(hole - 1);
+    }
+    *hole = node;
+  }
   for (std::size_t index = 0; index < drawQueue_.size(); ++index) {
     if (MountedNode* node = drawQueue_[index]) drawComponent(*node, Anchor::lookUp());
   }
@@ -353,8 +361,8 @@ void Reconciler::reconcileMiddle(MountedNode& parent, const std::vector<View>& v
   auto& old = parent.children;
 
   // The old nodes of the middle by key, or by slot when they have none.
-  std::unordered_map<std::string_view, std::size_t> byKey;
-  std::unordered_map<std::uint32_t, std::size_t> bySlot;
+  std::map<std::string_view, std::size_t> byKey;
+  std::map<std::uint32_t, std::size_t> bySlot;
   for (std::size_t index = oldStart; index < oldEnd; ++index) {
     const std::string& key = old[index]->view.key();
     if (key.empty()) {
