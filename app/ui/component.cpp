@@ -24,12 +24,11 @@ void Component::endDrawing() {
   std::erase_if(watches_, [](const SourceWatch& watch) { return watch.changed.empty(); });
 }
 
-void Component::watch(const void* source, const Function<Unsubscribe(Listener)>& observe,
-                      Function<bool()> changed) {
+void Component::watch(void* source, Observe observe, Function<bool()> changed) {
   auto found = std::find_if(watches_.begin(), watches_.end(),
                             [source](const SourceWatch& watch) { return watch.source == source; });
   if (found == watches_.end()) {
-    Subscription subscription(observe([this, source] { sourceChanged(source); }));
+    Subscription subscription(observe(source, [this, source] { sourceChanged(source); }));
     watches_.push_back({source, std::move(subscription), {}});
     found = watches_.end() - 1;
   }

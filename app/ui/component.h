@@ -65,8 +65,9 @@ class Component {
     Subscription subscription;
     std::vector<Function<bool()>> changed;  // one per field read in the last drawing
   };
-  void watch(const void* source, const Function<Unsubscribe(Listener)>& observe,
-             Function<bool()> changed);
+  // How to start listening to a source: one plain function per kind of source.
+  using Observe = Unsubscribe (*)(void* source, Listener listener);
+  void watch(void* source, Observe observe, Function<bool()> changed);
   void beginDrawing();
   void endDrawing();
   void sourceChanged(const void* source);
@@ -152,12 +153,12 @@ template <StateSource Source, class Field>
 decltype(auto) Component::read(Source& source, Field field) {
   decltype(auto) value = std::invoke(field, source.state());
   using Value = std::remove_cvref_t<decltype(value)>;
-  watch(
-      &source,
-      [&source](Listener listener) { return Unsubscribe(source.observe(std::move(listener))); },
-      [&source, field, snapshot = Value(value)] {
-        return !FieldIdentity<Value>::same(std::invoke(field, source.state()), snapshot);
-      });
+  const Observe observe = [](void* watched, Listener listener) {
+    return Unsubscribe(static_cast<Source*>(watched)->observe(std::move(listener)));
+  };
+  watch(&source, observe, [&source, field, snapshot = Value(value)] {
+    return !FieldIdentity<Value>::same(std::invoke(field, source.state()), snapshot);
+  });
   return value;
 }
 
