@@ -114,6 +114,17 @@ void addPart(ElementNode& element, std::string_view text) {
   element.children.push_back(textNode(std::string(text)));
 }
 
+ElementNode emptyElement(Namespace ns, std::string tag, std::size_t attributes,
+                         std::size_t declarations, std::size_t children) {
+  ElementNode node;
+  node.ns = ns;
+  node.tag = std::move(tag);
+  node.attributes.reserve(attributes);
+  node.style.reserve(declarations);
+  node.children.reserve(children);
+  return node;
+}
+
 View textNode(std::string text) { return View(TextNode{std::move(text)}); }
 
 }  // namespace velmora

@@ -145,14 +145,16 @@ template <class Part, class... Parts>
 inline constexpr std::size_t PART_COUNT = (std::size_t{0} + ... +
                                            std::is_same_v<std::decay_t<Parts>, Part>);
 
+// An element with room for this many attributes, style declarations and children; out of
+// line, since element() is instantiated for every list of parts.
+ElementNode emptyElement(Namespace ns, std::string tag, std::size_t attributes,
+                         std::size_t declarations, std::size_t children);
+
 template <class... Parts>
 View element(Namespace ns, std::string tag, Parts&&... parts) {
-  ElementNode node;
-  node.ns = ns;
-  node.tag = std::move(tag);
-  node.attributes.reserve(PART_COUNT<AttributePart, Parts...>);
-  node.style.reserve(PART_COUNT<StyleDeclaration, Parts...>);
-  node.children.reserve(PART_COUNT<View, Parts...>);
+  ElementNode node = emptyElement(ns, std::move(tag), PART_COUNT<AttributePart, Parts...>,
+                                  PART_COUNT<StyleDeclaration, Parts...>,
+                                  PART_COUNT<View, Parts...>);
   (addPart(node, std::forward<Parts>(parts)), ...);
   return View(std::move(node));
 }
