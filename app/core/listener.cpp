@@ -38,7 +38,7 @@ void ListenerSet::removeFrom(State& state, const Listener& listener) {
   }
 }
 
-void ListenerSet::forEach(const Function<void(const Listener&)>& call) const {
+void ListenerSet::forEach(void (*call)(const Listener&)) const {
   // Holding the state keeps the pass safe even if a listener destroys this set.
   // Closes the gaps left by removals once the outermost pass ends, even by an exception.
   struct Pass {

@@ -81,7 +81,7 @@ class ListenerSet {
 
   // Calls `call` with every listener in set order. Listeners added meanwhile are reached
   // in this same pass, listeners removed meanwhile are not.
-  void forEach(const Function<void(const Listener&)>& call) const;
+  void forEach(void (*call)(const Listener&)) const;
   void notify() const {
     forEach([](const Listener& listener) { listener(); });
   }

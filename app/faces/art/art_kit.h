@@ -35,8 +35,9 @@ struct Look {
   ArtColor stroke = ArtColor::none;
   double strokeWidth = 0;
   double opacity = 1;
-  double dashLength = 0;  // a dashed stroke: drawn `dashLength` long, `dashGap` apart
-  double dashGap = 0;     // (no length: solid)
+  // A dashed stroke is drawn `dashLength` long, `dashGap` apart; no length: a solid one.
+  double dashLength = 0;
+  double dashGap = 0;
 
   // This look at `value` opacity.
   Look faded(double value) const;
