@@ -25,7 +25,7 @@ struct StoreServices {
   NotificationService& notifications;
   const LocalTime& localTime;
   const Scheduler& clock;               // nowMs: today, and the time notifications count from
-  Function<double()> random;       // uniform in [0, 1): the face of the day
+  Function<double()> random;            // uniform in [0, 1): the face of the day
 };
 
 // A change of some members of an illustration placement.

@@ -15,12 +15,16 @@ void readNumber(const JsonValue& record, std::string_view name, double& target) 
   if (const auto number = found ? found->number() : std::nullopt) target = *number;
 }
 
-// The layers in the order of their names, as the stored form has always had them.
-constexpr std::array<std::size_t, LAYER_FIELDS.size()> LAYERS_BY_NAME = {2, 1, 4, 0, 5, 3};
-static_assert(std::is_sorted(LAYERS_BY_NAME.begin(), LAYERS_BY_NAME.end(),
-                             [](std::size_t first, std::size_t second) {
-                               return LAYER_FIELDS[first].name < LAYER_FIELDS[second].name;
-                             }));
+// The layers in the order of their names, as the stored form has always had them; sorted
+// while compiling, so the page carries no sort.
+constexpr auto LAYERS_BY_NAME = [] {
+  std::array<std::size_t, LAYER_FIELDS.size()> order{};
+  for (std::size_t index = 0; index < order.size(); ++index) order[index] = index;
+  std::sort(order.begin(), order.end(), [](std::size_t first, std::size_t second) {
+    return LAYER_FIELDS[first].name < LAYER_FIELDS[second].name;
+  });
+  return order;
+}();
 
 }  // namespace
 

@@ -57,6 +57,20 @@ void diffSorted(const std::vector<Attribute>& before, const std::vector<Attribut
   }
 }
 
+// Puts the nodes in order of depth, keeping the order of marking within a depth. An
+// insertion sort: a frame marks a few components, and it is far less code than
+// std::stable_sort.
+void sortShallowestFirst(std::vector<MountedNode*>& nodes) {
+  for (auto next = nodes.begin(); next != nodes.end(); ++next) {
+    MountedNode* const node = *next;
+    auto hole = next;
+    for (; hole != nodes.begin() && (*(hole - 1))->depth > node->depth; --hole) {
+      *hole = *(hole - 1);
+    }
+    *hole = node;
+  }
+}
+
 // Marks the entries of the longest strictly increasing run of `sources` (entries below 0
 // take no part): the nodes that can stay while the others move around them.
 std::vector<bool> longestIncreasingRun(const std::vector<std::ptrdiff_t>& sources) {
@@ -135,16 +149,7 @@ void Reconciler::drawFrame(const View* root, EditSink& sink) {
   sink_ = &sink;
   if (root) reconcileChildren(*container_, std::vector<View>{*root});
   drawQueue_ = std::exchange(dirty_, {});
-  // Shallowest first, in the order of marking within a depth. An insertion sort: a frame
-  // marks a few components, and it is far less code than std::stable_sort.
-  for (auto next = drawQueue_.begin(); next != drawQueue_.end(); ++next) {
-    MountedNode* const node = *next;
-    auto hole = next;
-    for (; hole != drawQueue_.begin() && (*(hole - 1))->depth > node->depth; --hole) {
-      *hole = *(hole - 1);
-    }
-    *hole = node;
-  }
+  sortShallowestFirst(drawQueue_);
   for (std::size_t index = 0; index < drawQueue_.size(); ++index) {
     if (MountedNode* node = drawQueue_[index]) drawComponent(*node, Anchor::lookUp());
   }
