@@ -245,9 +245,16 @@ class GtkWebKitPlatform final : public Platform {
     webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
   }
 
+  // The embedded icon is 1024 pixels wide, for the page; as the window's icon at that size
+  // it would hold 4 MiB for the program's life. A desktop shows a window's icon at 256
+  // pixels at most, so it is decoded at that size. The loader is told the format: guessing
+  // it needs the system's MIME database, which a bare session may lack.
   void setIcon(GtkWindow* window) {
+    constexpr int WINDOW_ICON_SIZE = 256;
     const AssetResponse icon = schemeContext_->handler("/favicon.png");
-    GdkPixbufLoader* loader = gdk_pixbuf_loader_new();
+    GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type("png", nullptr);
+    if (!loader) return;
+    gdk_pixbuf_loader_set_size(loader, WINDOW_ICON_SIZE, WINDOW_ICON_SIZE);
     if (gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(icon.body.data()),
                                 icon.body.size(), nullptr) &&
         gdk_pixbuf_loader_close(loader, nullptr)) {

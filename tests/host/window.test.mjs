@@ -10,7 +10,7 @@ let xserver;
 before(async () => { xserver = await startXServer(); });
 after(() => xserver?.stop());
 
-test("the window opens centred at 760 × 900, draws the page and closes with status 0", async () => {
+test("the window opens centred at 760 × 900 with its icon, draws the page and closes with status 0", async () => {
   const { env } = await makeHome(xserver.display);
   const { exited } = launch(program, env);
   const window = await probe(env, "find", "Velmora", "20");
@@ -20,6 +20,7 @@ test("the window opens centred at 760 × 900, draws the page and closes with sta
   assert.equal(window.minHeight, 480);
   assert.equal(window.x, (SCREEN.width - 760) / 2);
   assert.equal(window.y, (SCREEN.height - 900) / 2);
+  assert.deepEqual(window.iconWidths, [256]);
 
   await waitForDial(env, window.id);
 

@@ -70,6 +70,29 @@ std::vector<Window> windowsTitled(Display* display, const char* title) {
   return found;
 }
 
+// The widths of the icons the window offers a taskbar (_NET_WM_ICON: width, height and
+// the pixels, for each icon in turn), comma-separated.
+std::string iconWidths(Display* display, Window window) {
+  Atom type;
+  int format = 0;
+  unsigned long length = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  std::string widths;
+  constexpr long MOST_VALUES = 1 << 24;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), 0,
+                         MOST_VALUES, False, XA_CARDINAL, &type, &format, &length, &remaining,
+                         &data) == Success &&
+      data && format == 32) {
+    const auto* values = reinterpret_cast<const unsigned long*>(data);
+    for (unsigned long at = 0; at + 2 <= length; at += 2 + values[at] * values[at + 1]) {
+      if (!widths.empty()) widths += ',';
+      widths += std::to_string(values[at]);
+    }
+  }
+  if (data) XFree(data);
+  return widths;
+}
+
 int find(Display* display, const char* title, double seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   std::vector<Window> found;
@@ -89,10 +112,10 @@ int find(Display* display, const char* title, double seconds) {
   const bool hasMin = hints.flags & PMinSize;
   std::printf(
       "{\"id\":%lu,\"x\":%d,\"y\":%d,\"width\":%d,\"height\":%d,\"minWidth\":%d,"
-      "\"minHeight\":%d,\"screenWidth\":%d,\"screenHeight\":%d}\n",
+      "\"minHeight\":%d,\"screenWidth\":%d,\"screenHeight\":%d,\"iconWidths\":[%s]}\n",
       window, x, y, attributes.width, attributes.height, hasMin ? hints.min_width : 0,
       hasMin ? hints.min_height : 0, DisplayWidth(display, DefaultScreen(display)),
-      DisplayHeight(display, DefaultScreen(display)));
+      DisplayHeight(display, DefaultScreen(display)), iconWidths(display, window).c_str());
   return 0;
 }
 
