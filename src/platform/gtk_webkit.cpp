@@ -185,7 +185,7 @@ class GtkWebKitPlatform final : public Platform {
   // Local storage lives under the user's data folder, in a folder named by the
   // program's identifier, so it survives restarts.
   WebKitWebContext* makeWebContext() {
-    keepWebAssemblyOnItsBaselineTier();
+    runThePageInterpreted();
     leaveMemoryToTheSystem();
     GOwnedText dataFolder(g_build_filename(g_get_user_data_dir(), identifier_.c_str(), nullptr));
     GOwnedText cacheFolder(g_build_filename(g_get_user_cache_dir(), identifier_.c_str(), nullptr));
@@ -203,11 +203,12 @@ class GtkWebKitPlatform final : public Platform {
     return context;
   }
 
-  // The page's work each second takes microseconds, so the web view's optimising
-  // WebAssembly tier costs far more than it saves: for minutes after the start it compiles
-  // the page's code again, and keeps the result in memory. The web process inherits this
+  // The page's work each second takes microseconds, so the web view's compilers cost far
+  // more than they save: they compile the page's code again while it runs, and each
+  // keeps its compiler and its output in memory (7 MiB of the web process together). The
+  // interpreters run the page at the same CPU at rest. The web process inherits this
   // setting from the environment; a value the user has set there wins.
-  static void keepWebAssemblyOnItsBaselineTier() { g_setenv("JSC_useOMGJIT", "false", FALSE); }
+  static void runThePageInterpreted() { g_setenv("JSC_useJIT", "false", FALSE); }
 
   // The web view watches the system's memory from every process: the host reads the
   // system's and its control group's memory every five seconds, and the web process reads

@@ -29,14 +29,14 @@ test("the window opens centred at 760 × 900 with its icon, draws the page and c
   assert.equal(code, 0);
 });
 
-test("the web view runs without its optimising WebAssembly tier and without its memory watch", async () => {
+test("the web view runs the page without its compilers and without its memory watch", async () => {
   const { env } = await makeHome(xserver.display);
   const { child, exited } = launch(program, env);
   const window = await probe(env, "find", "Velmora", "20");
   await waitForDial(env, window.id);
   const [webProcess] = await webProcessesOf(child.pid);
   const environment = (await readFile(`/proc/${webProcess}/environ`, "utf8")).split("\0");
-  assert.ok(environment.includes("JSC_useOMGJIT=false"));
+  assert.ok(environment.includes("JSC_useJIT=false"));
   // The watch is a thread of the host's that wakes every few seconds.
   const threads = await readdir(`/proc/${child.pid}/task`);
   const threadNames = await Promise.all(threads.map((id) => readFile(`/proc/${child.pid}/task/${id}/comm`, "utf8")));
