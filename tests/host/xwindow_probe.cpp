@@ -1,7 +1,8 @@
 // xwindow-probe: what the window tests ask of the X server, the way a user or a window
 // manager would see it.
 //   xwindow-probe find TITLE [SECONDS]   waits for a top-level window titled TITLE and
-//                                        prints its geometry and size hints as JSON
+//                                        prints its geometry, size hints and icon widths
+//                                        as JSON
 //   xwindow-probe pixels ID              prints colour statistics of the window's content
 //                                        and the colour of its top-left corner
 //   xwindow-probe count TITLE            prints how many shown windows are titled TITLE
