@@ -14,9 +14,6 @@ namespace velmora {
 // The interface uses the system's own interface font.
 inline constexpr std::string_view INTERFACE_FONT_FAMILY = "system-ui,sans-serif";
 // Dial text uses the renderer's default sans-serif font, which is also the cheapest to resolve.
-// Its labels stand at many angles, where fitting glyphs to the pixel grid (hinting) gains
-// nothing and costs a pass per glyph and angle: drawn by their outlines alone, the first
-// frame is painted about 60 ms sooner.
 inline constexpr std::string_view DIAL_FONT_FAMILY = "sans-serif";
 
 inline constexpr std::string_view BASE_STYLESHEET =
@@ -25,6 +22,9 @@ inline constexpr std::string_view BASE_STYLESHEET =
     "user-select:none;-webkit-user-select:none;-webkit-tap-highlight-color:transparent}"
     "#root div{display:flex;flex-direction:column;position:relative;box-sizing:border-box;"
     "min-width:0;min-height:0;flex-shrink:0;margin:0;padding:0;border:0 solid}"
+    // The dial's labels stand at many angles, where fitting glyphs to the pixel grid
+    // (hinting) gains nothing and costs a pass per glyph and angle: drawn by their outlines
+    // alone, the first frame is painted about 60 ms sooner.
     "#root svg{font-family:sans-serif;text-rendering:geometricPrecision}"
     "#root input,#root textarea{user-select:text;-webkit-user-select:text}"
     // A scroll area that shows no scroll bar.
