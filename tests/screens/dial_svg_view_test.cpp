@@ -154,6 +154,20 @@ TEST(ElementViews, RebuildsOnlyTheElementsThatChanged) {
   for (size_t i = 0; i < picked.size(); ++i) EXPECT_FALSE(picked[i].sameNode(after[i])) << i;
 }
 
+// A group with one child changed is made again around the views of its other children.
+TEST(ElementViews, AChangedGroupKeepsItsUnchangedChildren) {
+  const DisplayList first{
+      {.shape = Group{{{.shape = Circle{500, 500, 490}}, {.shape = Text{500, 700, "07:05", 30}}}}}};
+  DisplayList second = first;
+  std::get<Text>(std::get<Group>(second[0].shape).children[1].shape).content = "07:06";
+  ElementViews views;
+  const View before = views.update(first, {}).front();
+  const View after = views.update(second, {}).front();
+  EXPECT_FALSE(after.sameNode(before));
+  EXPECT_TRUE(after.element()->children[0].sameNode(before.element()->children[0]));
+  EXPECT_FALSE(after.element()->children[1].sameNode(before.element()->children[1]));
+}
+
 // A live dial through its seconds: a second moves only the hands, the next minute redraws
 // the digital time under them, and whatever the moment the DOM shows DialView of it (the
 // parts under the hands as of the minute).
@@ -170,10 +184,16 @@ class LiveDialSvgTest : public ::testing::Test {
   void show(const DialInputs& inputs) {
     page.mount(dial.view(inputs, 420));
   }
+  // The parts under the hands stand in the svg's first child, a bare group; the hands
+  // follow it.
   void expectShowsDialView(const DialInputs& inputs) {
     const NodeId svg = page.dom.childrenOf(ROOT_CONTAINER_NODE).front();
     const DisplayList drawing = DialView(inputs);
-    const std::vector<NodeId> children = page.dom.childrenOf(svg);
+    const std::vector<NodeId> top = page.dom.childrenOf(svg);
+    ASSERT_FALSE(top.empty());
+    EXPECT_TRUE(page.dom.html(svg).starts_with("<g>"));
+    std::vector<NodeId> children = page.dom.childrenOf(top.front());
+    children.insert(children.end(), top.begin() + 1, top.end());
     ASSERT_EQ(children.size(), drawing.size());
     for (size_t i = 0; i < children.size(); ++i) expectDrawn(page, children[i], drawing[i]);
   }

@@ -1,5 +1,6 @@
 #include "app/screens/dial/dial_svg_view.h"
 
+#include <algorithm>
 #include <variant>
 
 #include "app/faces/dial_view.h"
@@ -22,16 +23,35 @@ class AttributesOf final : public AttributeSink {
   ElementNode& node_;
 };
 
-View elementView(const Element& element, const PickHandler& onPick) {
+// What stood at an element's place in the last drawing: the element and its view.
+struct DrawnBefore {
+  const Element& element;
+  const View& view;
+};
+
+View keptOrDrawn(const Element& element, const PickHandler& onPick, const DrawnBefore& before);
+
+// The view of `element`. A group drawn `before` keeps the views of its children that did
+// not change.
+View elementView(const Element& element, const PickHandler& onPick,
+                 const DrawnBefore* before = nullptr) {
   ElementNode node;
   node.ns = Namespace::svg;
   node.tag = svgTagName(element.shape);
   AttributesOf attributes(node);
   writeSvgAttributes(element, attributes);
   if (const auto* group = std::get_if<Group>(&element.shape)) {
+    const Group* groupBefore = before ? std::get_if<Group>(&before->element.shape) : nullptr;
+    const ElementNode* nodeBefore = groupBefore ? before->view.element() : nullptr;
+    const size_t kept =
+        nodeBefore ? std::min(groupBefore->children.size(), nodeBefore->children.size()) : 0;
     node.children.reserve(group->children.size());
-    for (const Element& child : group->children)
-      node.children.push_back(elementView(child, onPick));
+    for (size_t i = 0; i < group->children.size(); ++i) {
+      const Element& child = group->children[i];
+      node.children.push_back(
+          i < kept ? keptOrDrawn(child, onPick, {groupBefore->children[i], nodeBefore->children[i]})
+                   : elementView(child, onPick));
+    }
   } else if (const auto* text = std::get_if<Text>(&element.shape)) {
     addPart(node, std::string_view(text->content));
   }
@@ -47,6 +67,11 @@ View elementView(const Element& element, const PickHandler& onPick) {
             }));
   }
   return View(std::move(node));
+}
+
+// The view drawn before when the element is the same, else its new view.
+View keptOrDrawn(const Element& element, const PickHandler& onPick, const DrawnBefore& before) {
+  return element == before.element ? before.view : elementView(element, onPick, &before);
 }
 
 View canvasView(double sizePx, std::vector<View> children, double canvasSize = CANVAS_SIZE) {
@@ -87,8 +112,8 @@ const std::vector<View>& ElementViews::update(DisplayList drawing, const PickHan
   std::vector<View> views;
   views.reserve(drawing.size());
   for (size_t i = 0; i < drawing.size(); ++i) {
-    const bool unchanged = i < drawn_.size() && drawn_[i] == drawing[i];
-    views.push_back(unchanged ? views_[i] : elementView(drawing[i], onPick));
+    views.push_back(i < drawn_.size() ? keptOrDrawn(drawing[i], onPick, {drawn_[i], views_[i]})
+                                      : elementView(drawing[i], onPick));
   }
   drawn_ = std::move(drawing);
   views_ = std::move(views);
@@ -113,12 +138,18 @@ View LiveDialSvg::view(const DialInputs& inputs, double sizePx, const PickHandle
   if (key != drawnUnder_) {
     DialInputs atMinute = inputs;
     atMinute.now = minute;
-    under_.update(DialUnderHands(atMinute), onPick);
+    ElementNode group;
+    group.ns = Namespace::svg;
+    group.tag = "g";
+    group.children = under_.update(DialUnderHands(atMinute), onPick);
+    underGroup_ = View(std::move(group));
     drawnUnder_ = std::move(key);
   }
-  std::vector<View> children = under_.views();
   // The hands report no picks: taps pass through them to the face.
   const std::vector<View>& hands = hands_.update(DialHands(inputs), {});
+  std::vector<View> children;
+  children.reserve(1 + hands.size());
+  children.push_back(underGroup_);
   children.insert(children.end(), hands.begin(), hands.end());
   return canvasView(sizePx, std::move(children));
 }

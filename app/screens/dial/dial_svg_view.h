@@ -27,8 +27,8 @@ View dialSvgView(const DisplayList& drawing, double sizePx, const PickHandler& o
 View glyphIcon(std::string_view kind, std::string_view colour, double boxPx, double sizePx);
 
 // The views of a drawing's elements, kept from one drawing to the next: an element equal
-// to the one drawn at its place last time keeps its view (all of them are rebuilt for
-// another `onPick`), so the reconciler skips it whole.
+// to the one drawn at its place last time keeps its view, inside a changed group too (all
+// of them are rebuilt for another `onPick`), so the reconciler skips it whole.
 class ElementViews {
  public:
   const std::vector<View>& update(DisplayList drawing, const PickHandler& onPick);
@@ -44,7 +44,9 @@ class ElementViews {
 // only the hands, so the drawing under them is made again only when something it shows
 // changes: the minute (digital time, prayer marks), the viewed day, theme, face, language,
 // layers or placement. The ring pointer therefore steps once a minute, by hundredths of a
-// degree. The palette and the face style are told apart by address: pass the catalogue's.
+// degree. That drawing stands in one group before the hands, the same view from one
+// second to the next, so a second's redraw compares the hands alone and skips the group
+// whole. The palette and the face style are told apart by address: pass the catalogue's.
 class LiveDialSvg {
  public:
   View view(const DialInputs& inputs, double sizePx, const PickHandler& onPick = {});
@@ -67,6 +69,7 @@ class LiveDialSvg {
 
   std::optional<UnderKey> drawnUnder_;
   ElementViews under_;
+  View underGroup_;
   ElementViews hands_;
 };
 
