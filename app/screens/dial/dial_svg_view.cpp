@@ -8,6 +8,7 @@
 #include "app/faces/svg_attributes.h"
 #include "app/faces/svg_writer.h"
 #include "app/ui/css_number.h"
+#include "app/ui/svg.h"
 
 namespace velmora {
 namespace {
@@ -138,11 +139,7 @@ View LiveDialSvg::view(const DialInputs& inputs, double sizePx, const PickHandle
   if (key != drawnUnder_) {
     DialInputs atMinute = inputs;
     atMinute.now = minute;
-    ElementNode group;
-    group.ns = Namespace::svg;
-    group.tag = "g";
-    group.children = under_.update(DialUnderHands(atMinute), onPick);
-    underGroup_ = View(std::move(group));
+    underGroup_ = svg::g(std::vector<View>(under_.update(DialUnderHands(atMinute), onPick)));
     drawnUnder_ = std::move(key);
   }
   // The hands report no picks: taps pass through them to the face.

@@ -32,7 +32,6 @@ View glyphIcon(std::string_view kind, std::string_view colour, double boxPx, dou
 class ElementViews {
  public:
   const std::vector<View>& update(DisplayList drawing, const PickHandler& onPick);
-  const std::vector<View>& views() const { return views_; }
 
  private:
   DisplayList drawn_;
