@@ -21,6 +21,16 @@ std::string_view languageName(std::string_view code) {
   return {};
 }
 
+std::string_view pluralForm(std::string_view code, std::int64_t count) {
+  PluralRule rule = PluralRule::oneIsSingular;
+  for (const auto& language : LANGUAGE_NAMES) {
+    if (language.code == code) rule = language.plural;
+  }
+  const bool singular = count == 1 || count == -1 ||
+                        (rule == PluralRule::zeroAndOneSingular && count == 0);
+  return rule != PluralRule::noPlural && singular ? "one" : "other";
+}
+
 bool isLanguageChoice(std::string_view preference) {
   return std::find(LANGUAGE_CHOICES.begin(), LANGUAGE_CHOICES.end(), preference) !=
          LANGUAGE_CHOICES.end();

@@ -1,6 +1,7 @@
 #include "app/core/translate.h"
 
 #include <utility>
+#include <vector>
 
 #include "app/core/language.h"
 
@@ -122,6 +123,21 @@ TranslatedValue Translator::translate(std::string_view key, ReturnObjects) const
   return value.isNothing() ? TranslatedValue(std::string(key)) : value;
 }
 
+TranslatedValue Translator::translateCount(std::string_view key, std::int64_t count,
+                                          ReturnObjects) const {
+  const std::string base = std::string(key) + '.';
+  TranslatedValue form = find(base + std::string(pluralForm(language_, count)));
+  if (!form.isText()) form = find(base + "other");
+  return form.isText() ? form : TranslatedValue(std::string(key));
+}
+
+std::string Translator::translateCount(std::string_view key, std::int64_t count,
+                                       std::initializer_list<TranslationParam> params) const {
+  std::vector<TranslationParam> all(params);
+  all.push_back({"count", count});
+  return interpolate(translateCount(key, count, returnObjects).text(), all);
+}
+
 Translator makeTranslator(std::string_view code) {
   const auto* english = languageTable(ENGLISH);
   const auto* own = languageTable(code);
@@ -150,6 +166,13 @@ std::string interpolate(std::string_view text, std::span<const TranslationParam>
   }
   out.append(text, position);
   return out;
+}
+
+PlaceholderSplit splitAtPlaceholder(std::string_view text, std::string_view name) {
+  const std::string placeholder = "{{" + std::string(name) + "}}";
+  const auto at = text.find(placeholder);
+  if (at == std::string_view::npos) return {text, {}, false};
+  return {text.substr(0, at), text.substr(at + placeholder.size()), true};
 }
 
 std::string translateNow(std::string_view key, std::span<const TranslationParam> params) {

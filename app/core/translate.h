@@ -5,6 +5,7 @@
 //   Translator t = makeTranslator("de");
 //   t.translate("preview.label", {{"y", 2026}, {"m", 4}, {"d", 5}})  → "Vorschau: 5.4.2026"
 //   t.translate("weekday.full", returnObjects)[0].text()             → "Sonntag"
+//   t.translateCount("today.inDays", 1)                               → "in 1 Tag"
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -78,6 +79,14 @@ class Translator {
   // The raw value of `key`: a text is not interpolated; a missing key gives the key.
   TranslatedValue translate(std::string_view key, ReturnObjects) const;
 
+  // A counted text: `key` names a record of plural forms ("one", "other"). The form the
+  // language uses for `count` (pluralForm), found as any key is (the language, then
+  // English), else the "other" form, interpolated with {{count}} and `params`.
+  std::string translateCount(std::string_view key, std::int64_t count,
+                             std::initializer_list<TranslationParam> params = {}) const;
+  // The raw form for `count`, not interpolated; a missing key gives the key.
+  TranslatedValue translateCount(std::string_view key, std::int64_t count, ReturnObjects) const;
+
   // The language code the translator was made for.
   const std::string& language() const { return language_; }
 
@@ -94,6 +103,15 @@ Translator makeTranslator(std::string_view code);
 
 // Replaces each {{name}} with its parameter; absent parameters leave the placeholder.
 std::string interpolate(std::string_view text, std::span<const TranslationParam> params);
+
+// A text split around its first {{name}} placeholder, for a view that sets the value apart
+// ("in {{count}} days" → "in ", "{{count}}", " days"); `found` is false when there is none,
+// and `before` is then the whole text.
+struct PlaceholderSplit {
+  std::string_view before, after;
+  bool found = false;
+};
+PlaceholderSplit splitAtPlaceholder(std::string_view text, std::string_view name);
 
 // translate in the language that is effective at the moment of the call, for code that
 // runs outside the views (the title of a reminder's notification).

@@ -7,12 +7,14 @@
 
 namespace velmora {
 
-// 1 for a wide (CJK) character, 0.5 for any other.
+// 1 for a wide character (CJK ideographs and punctuation, kana, Hangul, full-width forms),
+// 0.5 for any other.
 double charWeight(char32_t character);
 
 // One line when the text weighs 18 or less, else two lines cut at the break character
-// nearest the middle (or at the middle code point when there is none); each line loses
-// leading whitespace and leading CJK punctuation. Lines are never shortened.
+// nearest the middle (or at the middle code point when there is none), never so that the
+// second line starts with closing punctuation or a mark that leans on the character before
+// it; each line loses its leading whitespace, and nothing else.
 std::vector<std::string> splitVerseLines(std::string_view text);
 
 }  // namespace velmora

@@ -53,11 +53,12 @@ TEST(VerseForDial, OwnVerseElseTheDailyOne) {
   }
 }
 
-TEST(VerseForDial, PartialLanguagesBorrowTheEnglishDialVerse) {
+TEST(VerseForDial, EveryLanguageQuotesTheDialsVerseInItsOwnBible) {
   const Translator french = makeTranslator("fr");
   const Translator english = makeTranslator("en");
-  EXPECT_EQ(verseForDial("animalVerse.lamb", {2026, 0, 1}, 0, french),
-            verseForDial("animalVerse.lamb", {2026, 0, 1}, 0, english));
+  const Verse frenchLamb = verseForDial("animalVerse.lamb", {2026, 0, 1}, 0, french);
+  EXPECT_EQ(frenchLamb.ref, "Jean 1:29");
+  EXPECT_NE(frenchLamb.text, verseForDial("animalVerse.lamb", {2026, 0, 1}, 0, english).text);
   const Verse frenchDaily = verseForDial("", {2026, 0, 1}, 0, french);
   EXPECT_FALSE(frenchDaily.text.empty());
   EXPECT_NE(frenchDaily.text, verseForDial("", {2026, 0, 1}, 0, english).text);

@@ -48,5 +48,23 @@ TEST(Language, ChoicesAndNames) {
   }
 }
 
+TEST(Language, PluralForms) {
+  struct Case {
+    const char* code;
+    std::int64_t count;
+    const char* form;
+  };
+  const Case cases[] = {
+      {"en", 1, "one"},    {"en", 0, "other"}, {"en", 2, "other"},  {"en", -1, "one"},
+      {"de", 1, "one"},    {"de", 21, "other"}, {"es", 1, "one"},   {"es", 0, "other"},
+      {"fr", 0, "one"},    {"fr", 1, "one"},   {"fr", 2, "other"},  {"pt-BR", 0, "one"},
+      {"pt-BR", 2, "other"}, {"ja", 1, "other"}, {"ko", 1, "other"}, {"zh-CN", 1, "other"},
+      {"zh-TW", 0, "other"}, {"it", 1, "one"},  {"", 2, "other"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(pluralForm(c.code, c.count), c.form) << c.code << " " << c.count;
+  }
+}
+
 }  // namespace
 }  // namespace velmora

@@ -21,6 +21,8 @@ LanguageTable testTable(std::string_view code) {
 
 const LanguageTable ENGLISH_TABLE = testTable("en");
 const LanguageTable GERMAN_TABLE = testTable("de");
+const LanguageTable FRENCH_TABLE = testTable("fr");
+const LanguageTable JAPANESE_TABLE = testTable("ja");
 
 Translator german() { return Translator("de", &GERMAN_TABLE, &ENGLISH_TABLE); }
 
@@ -107,11 +109,69 @@ TEST(Interpolate, OnlyWellFormedPlaceholdersAreReplaced) {
   }
 }
 
+// A counted text takes the form its language uses for the count: one and other in English
+// and German (0 is plural), French (0 is singular), one form for every count in Japanese.
+TEST(Translate, CountedTextsTakeTheLanguagesForm) {
+  struct Case {
+    const LanguageTable* table;
+    const char* code;
+    std::int64_t count;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {&ENGLISH_TABLE, "en", 1, "in 1 day"},     {&ENGLISH_TABLE, "en", 2, "in 2 days"},
+      {&ENGLISH_TABLE, "en", 0, "in 0 days"},    {&ENGLISH_TABLE, "en", -1, "in -1 day"},
+      {&GERMAN_TABLE, "de", 1, "in 1 Tag"},      {&GERMAN_TABLE, "de", 11, "in 11 Tagen"},
+      {&FRENCH_TABLE, "fr", 0, "dans 0 jour"},   {&FRENCH_TABLE, "fr", 1, "dans 1 jour"},
+      {&FRENCH_TABLE, "fr", 2, "dans 2 jours"},  {&JAPANESE_TABLE, "ja", 1, "あと1日"},
+      {&JAPANESE_TABLE, "ja", 12, "あと12日"},
+  };
+  for (const Case& c : cases) {
+    const Translator t(c.code, c.table, &ENGLISH_TABLE);
+    EXPECT_EQ(t.translateCount("days", c.count), c.expected) << c.code << " " << c.count;
+  }
+}
+
+TEST(Translate, CountedTextsFallBackAndInterpolate) {
+  const Translator t = german();
+  // A form German lacks comes from English; a record with "other" alone serves every count.
+  EXPECT_EQ(t.translateCount("feasts", 1, {{"month", "Mai"}}), "1 feasts in Mai");
+  EXPECT_EQ(t.translateCount("feasts", 3), "3 feasts in {{month}}");
+  // Nothing counted there: the key, as translate gives it.
+  EXPECT_EQ(t.translateCount("common.ok", 1), "common.ok");
+  EXPECT_EQ(t.translateCount("no.such", 2), "no.such");
+  EXPECT_EQ(t.translateCount("days", 1, returnObjects).text(), "in {{count}} Tag");
+}
+
+TEST(Translate, SplitsATextAroundItsPlaceholder) {
+  struct Case {
+    const char* text;
+    const char* before;
+    const char* after;
+    bool found;
+  };
+  const Case cases[] = {
+      {"in {{count}} days", "in ", " days", true},
+      {"あと{{count}}日", "あと", "日", true},
+      {"{{count}}", "", "", true},
+      {"{{count}} {{count}}", "", " {{count}}", true},  // the first one
+      {"no count here", "no count here", "", false},
+      {"{{counts}} {{ count}}", "{{counts}} {{ count}}", "", false},
+  };
+  for (const Case& c : cases) {
+    const PlaceholderSplit split = splitAtPlaceholder(c.text, "count");
+    EXPECT_EQ(split.before, c.before) << c.text;
+    EXPECT_EQ(split.after, c.after) << c.text;
+    EXPECT_EQ(split.found, c.found) << c.text;
+  }
+}
+
 // The shipped tables.
-TEST(TranslateShippedTables, FrenchFallsBackToEnglishPerKey) {
+// Every shipped table is whole (the fall-back to English is tested on the small tables).
+TEST(TranslateShippedTables, FrenchIsFrenchThroughout) {
   const Translator french = makeTranslator("fr");
   EXPECT_EQ(french.language(), "fr");
-  EXPECT_EQ(french.translate("apostle.peter"), "Peter");
+  EXPECT_EQ(french.translate("apostle.peter"), "Pierre");
   EXPECT_EQ(french.translate("fest.easter.name"), "Pâques");
   EXPECT_EQ(french.translate("no.such.key"), "no.such.key");
 }

@@ -14,9 +14,10 @@ const THURSDAY = new Date(2026, 2, 5, 10, 0, 0);
 const exactly = (page, text) => page.getByText(text, { exact: true });
 const inSheet = (page, text) => page.locator("[role=dialog]").last().getByText(text, { exact: true });
 
-async function openSettings(page) {
+// Settings' first row names the watch face in the page's language.
+async function openSettings(page, watchFace = "Watch Face") {
   await exactly(page, "⚙").click();
-  await exactly(page, "Watch Face").waitFor();
+  await exactly(page, watchFace).waitFor();
 }
 
 async function openExport(page) {
@@ -74,7 +75,7 @@ test("a language chosen in the sheet retitles everything at once and is kept", a
   assert.equal(await page.evaluate(() => localStorage.getItem("appLang")), "de");
 
   await page.reload();
-  await openSettings(page);
+  await openSettings(page, "Zifferblatt");
   await exactly(page, "Einstellungen").waitFor();
   await exactly(page, "Deutsch").click();
   await inSheet(page, "English").click();

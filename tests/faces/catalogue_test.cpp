@@ -97,8 +97,9 @@ TEST(Catalogue, EveryTextIsInTheEnglishTable) {
   EXPECT_EQ(t.translate(PACKS[7].titleKey), "Seven Days of Creation");
 }
 
-TEST(Catalogue, OtherLanguagesFallBackToEnglishNames) {
-  EXPECT_EQ(makeTranslator("ja").translate(dialById("apostle-peter").nameKey), "Peter");
+TEST(Catalogue, OtherLanguagesNameTheDialsInTheirOwnWords) {
+  EXPECT_EQ(makeTranslator("ja").translate(dialById("apostle-peter").nameKey), "ペテロ");
+  EXPECT_EQ(makeTranslator("ko").translate(PACKS[7].titleKey), "창조의 7일");
 }
 
 TEST(Catalogue, UnknownIdsGiveTheClassicDial) {

@@ -1,7 +1,9 @@
 // Whether every dial reads as drawn: with every layer on, for every dial, in the default,
-// a dark and a light theme, in English, German and Chinese, through a year of months,
-// weekdays and prayer states, no two ring labels overlap, no label leaves its band or
-// slips under the face disc, and nothing is drawn over the emblem at 12 o'clock.
+// a dark and a light theme, in all nine languages, through a year of months, weekdays and
+// prayer states, no two ring labels overlap, no label leaves its band or slips under the
+// face disc, nothing is drawn over the emblem at 12 o'clock, and the texts on the face (its
+// name, the verse and its reference, the numerals) neither meet one another nor reach the
+// hour markers.
 //
 // Text is measured with the advances of the page's font (DejaVu Sans, the system-ui face
 // of the machines the page runs on), centred on its point as the page centres it.
@@ -13,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/core/language.h"
 #include "app/core/palette.h"
 #include "app/core/translate.h"
 #include "app/faces/band_layout.h"
@@ -193,7 +196,14 @@ std::string where(const Box& box) {
 
 constexpr double TOLERANCE = 0.25;  // canvas units: rounding of the drawn numbers
 
-void expectLegible(const DisplayList& list, const BandLayout& layout, const std::string& context) {
+// The longest hour marker reaches this far in from the face's edge (faceR − 8 − 0.11 faceR).
+double markersInnerRadius(const FaceStyle& face, double faceR) {
+  constexpr double MARKER_INSET = 8, LONGEST_MARKER = 0.11;
+  return face.markers == Markers::none ? faceR : faceR - MARKER_INSET - LONGEST_MARKER * faceR;
+}
+
+void expectLegible(const DisplayList& list, const FaceStyle& face, const BandLayout& layout,
+                   const std::string& context) {
   Drawn drawn;
   collect(list, Affine{}, std::nullopt, drawn);
   // No two labels of different rings meet, nor two labels of one ring.
@@ -229,6 +239,15 @@ void expectLegible(const DisplayList& list, const BandLayout& layout, const std:
   for (const std::vector<Box>* boxes : {&drawn.faceTexts, &drawn.prayerMarks}) {
     for (const Box& box : *boxes) EXPECT_FALSE(overlap(box, emblem)) << context << ": " << where(box) << " on the emblem";
   }
+  // The face's texts stand clear of each other and inside the hour markers.
+  const double inner = markersInnerRadius(face, layout.faceR);
+  for (std::size_t one = 0; one < drawn.faceTexts.size(); ++one) {
+    const Box& text = drawn.faceTexts[one];
+    EXPECT_LE(radialReach(text).second, inner + TOLERANCE) << context << ": " << where(text) << " reaches the hour markers";
+    for (std::size_t two = one + 1; two < drawn.faceTexts.size(); ++two) {
+      EXPECT_FALSE(overlap(text, drawn.faceTexts[two])) << context << ": " << where(text) << " meets " << where(drawn.faceTexts[two]);
+    }
+  }
 }
 
 TEST(Legibility, EveryDialWithEveryLayerInEveryThemeAndLanguage) {
@@ -237,8 +256,8 @@ TEST(Legibility, EveryDialWithEveryLayerInEveryThemeAndLanguage) {
   constexpr std::array<std::array<int, 2>, 4> TIMES{{{12, 5}, {11, 50}, {7, 0}, {23, 50}}};
   for (const char* themeKey : {"volcanic", "midnight", "ivory"}) {
     const Palette& tc = paletteFor(themeKey);
-    for (const char* language : {"en", "de", "zh-CN"}) {
-      const Translator t = makeTranslator(language);
+    for (const LanguageName& language : LANGUAGE_NAMES) {
+      const Translator t = makeTranslator(language.code);
       for (const Pack& pack : PACKS) {
         for (const Dial& dial : pack.dials) {
           const FaceStyle& face = faceStyleFor(dial.id);
@@ -249,10 +268,33 @@ TEST(Legibility, EveryDialWithEveryLayerInEveryThemeAndLanguage) {
             const CivilDay day{2026, month, 1 + 2 * month};
             const auto& time = TIMES[static_cast<std::size_t>(month % 4)];
             const DialInputs inputs{tc, t, face, everything, day, momentOn(day, time[0], time[1])};
-            const std::string context = dial.id + " " + themeKey + " " + language + " month " + std::to_string(month + 1);
-            expectLegible(DialView(inputs), layout, context);
+            const std::string context = dial.id + " " + themeKey + " " + std::string(language.code) + " month " + std::to_string(month + 1);
+            expectLegible(DialView(inputs), face, layout, context);
             if (HasFailure()) return;  // one dial's faults are enough to read
           }
+        }
+      }
+    }
+  }
+}
+
+// The year of months above shows twelve of the 31 daily verses: every one of them, in every
+// language, on each face that shows the day's verse.
+TEST(Legibility, EveryDailyVerseInEveryLanguage) {
+  const Layers everything{true, true, true, true, true, true};
+  const Palette& tc = paletteFor("volcanic");
+  const CivilDay day{2026, 0, 31};  // the first verse of the list
+  for (const LanguageName& language : LANGUAGE_NAMES) {
+    const Translator t = makeTranslator(language.code);
+    for (const Pack& pack : PACKS) {
+      for (const Dial& dial : pack.dials) {
+        const FaceStyle& face = faceStyleFor(dial.id);
+        if (!face.fixedVerseKey.empty()) continue;
+        const BandLayout& layout = cachedBands(everything, face.rings);
+        for (int offset = 0; offset < 31; ++offset) {
+          const DialInputs inputs{tc, t, face, everything, day, momentOn(day, 10, 10), offset};
+          expectLegible(DialView(inputs), face, layout,
+                        dial.id + " " + std::string(language.code) + " verse " + std::to_string(offset));
         }
       }
     }

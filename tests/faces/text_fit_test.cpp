@@ -40,6 +40,17 @@ TEST(TextFit, CharWeightCountsCjkAsWide) {
   EXPECT_EQ(textWeight("ab神"), 2);
 }
 
+// Kana and Hangul are as wide as ideographs: counted as half, Japanese and Korean verses
+// stayed on one line half again as wide as the widest English one.
+TEST(TextFit, CharWeightCountsKanaAndHangulAsWide) {
+  for (const char32_t wide : {U'あ', U'ン', U'ー', U'한', U'힣', U'\u1100', U'\u3131', U'㐀', U'\U00020000'}) {
+    EXPECT_EQ(charWeight(wide), 1) << static_cast<unsigned>(wide);
+  }
+  for (const char32_t narrow : {U'ß', U'«', U'\u202F', U'…', U'’', U'\u10FF', U'\uE000'}) {
+    EXPECT_EQ(charWeight(narrow), 0.5) << static_cast<unsigned>(narrow);
+  }
+}
+
 // A verse fits one line up to weight 18: 36 Latin letters or 18 CJK characters.
 TEST(TextFit, WeightEighteenIsOneLineAndOneMoreLetterIsTwo) {
   const std::string latin36 = "abcdefgh abcdefgh abcdefgh abcdefgh";  // 35 + 1 below
@@ -69,13 +80,54 @@ TEST(TextFit, SplitsAtTheBreakNearestTheMiddle) {
       {"a full stop nearer the middle wins over an earlier comma",
        "神神神，神神神神神神神。神神神神神神神神神神",
        {"神神神，神神神神神神神。", "神神神神神神神神神神"}},
-      {"the second line loses leading commas and spaces",
+      {"a space before a comma is no place to cut: the comma ends the first line",
        "神神神神神神神神神神 ，神神神神神神神神神",
-       {"神神神神神神神神神神 ", "神神神神神神神神神"}},
+       {"神神神神神神神神神神 ，", "神神神神神神神神神"}},
+      {"the second line loses its leading spaces",
+       "神神神神神神神神神神，　 神神神神神神神神神",
+       {"神神神神神神神神神神，", "神神神神神神神神神"}},
       {"the last character is never a break point",
        repeated("a", 38) + " ", {repeated("a", 20), repeated("a", 18) + " "}},
       {"a second line of nothing but whitespace is kept, empty",
        repeated("a", 20) + repeated("\t", 20), {repeated("a", 20), ""}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(splitVerseLines(c.text), c.expected) << c.why;
+  }
+}
+
+// Verses as the dial sets them, in the languages whose lines are hardest to cut.
+TEST(TextFit, VersesSplitAsEachLanguageReads) {
+  struct Case {
+    const char* why;
+    std::string text;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"Japanese: kana count whole, so the verse takes two lines, cut at its comma",
+       "夜はよもすがら泣きかなしんでも、朝と共に喜びが来る",
+       {"夜はよもすがら泣きかなしんでも、", "朝と共に喜びが来る"}},
+      {"Japanese is cut between two of its characters when no break lies near the middle",
+       "神は、神を愛する者たちと共に働いて万事を益となるようにして下さる",
+       {"神は、神を愛する者たちと共に働い", "て万事を益となるようにして下さる"}},
+      {"never before a small kana: the nearest place before it",
+       "ああああああああああっいいいいいいいいい", {"あああああああああ", "あっいいいいいいいいい"}},
+      {"nor before the long-vowel mark",
+       "アアアアアアアアアアーイイイイイイイイイ", {"アアアアアアアアア", "アーイイイイイイイイイ"}},
+      {"Latin without spaces: the middle, moved on past closing punctuation",
+       repeated("a", 19) + "!!" + repeated("b", 19), {repeated("a", 19) + "!!", repeated("b", 19)}},
+      {"Korean: Hangul counts whole; cut at the space nearest the middle",
+       "수고하고 무거운 짐 진 자들아 다 내게로 오라",
+       {"수고하고 무거운 짐 진 ", "자들아 다 내게로 오라"}},
+      {"Chinese: the semicolon nearest the middle",
+       "白日，太阳必不伤你；夜间，月亮必不害你",
+       {"白日，太阳必不伤你；", "夜间，月亮必不害你"}},
+      {"French: never a line that starts with \"; oh !\"",
+       "Elles se renouvellent chaque matin ; oh ! que ta fidélité est grande",
+       {"Elles se renouvellent chaque matin ; ", "oh ! que ta fidélité est grande"}},
+      {"French with narrow no-break spaces: they are no place to cut",
+       "Elles se renouvellent chaque matin\u202F; oh\u202F! que ta fidélité est grande",
+       {"Elles se renouvellent chaque matin\u202F; ", "oh\u202F! que ta fidélité est grande"}},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(splitVerseLines(c.text), c.expected) << c.why;

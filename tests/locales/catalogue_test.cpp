@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/core/language.h"
 #include "app/core/translate.h"
 #include "app/locales/catalogue_tables.h"
 
@@ -20,18 +21,6 @@ namespace {
 
 const std::vector<std::string> ALL_LANGUAGES = {"zh-CN", "zh-TW", "en", "ja", "ko",
                                                 "es",    "pt-BR", "de", "fr"};
-const std::vector<std::string> FULL_LANGUAGES = {"en", "zh-CN", "zh-TW"};
-const std::vector<std::string> PARTIAL_LANGUAGES = {"ja", "ko", "es", "pt-BR", "de", "fr"};
-
-// What the six partial tables hold; everything else shows in English there.
-const std::set<std::string> PARTIAL_NAMESPACES = {
-    "common", "look",  "face",    "theme",  "dock",       "preview",    "today",
-    "settings", "calendar", "repeat", "guide", "weekday", "season",    "date",
-    "verses", "fest",  "prayerName", "prayer", "sheet", "seasonRange", "prayerVerse", "verse"};
-const std::set<std::string> PARTIAL_LOOK_KEYS = {"color"};
-const std::set<std::string> PARTIAL_VERSE_KEYS = {"copied"};
-const std::set<std::string> CLASSIC_THEMES = {"volcanic", "deepspace", "ivory", "sakura", "dawn"};
-const std::set<std::string> ENGLISH_ONLY_SETTINGS = {"face", "randomFace", "randomFaceHint", "export"};
 
 // The JSON source of a table, as translators edit it.
 nlohmann::json parsedTable(const std::string& code) {
@@ -77,32 +66,11 @@ std::multiset<std::string> placeholdersOf(const std::string& text) {
   return names;
 }
 
-std::vector<std::string> segments(const std::string& path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  for (std::size_t dot = path.find('.'); dot != std::string::npos; dot = path.find('.', start)) {
-    parts.push_back(path.substr(start, dot - start));
-    start = dot + 1;
-  }
-  parts.push_back(path.substr(start));
-  return parts;
-}
-
-// Whether a partial table holds this path of the English table.
-bool partialTablesHold(const std::string& path) {
-  const auto parts = segments(path);
-  const std::string& space = parts[0];
-  if (!PARTIAL_NAMESPACES.count(space)) return false;
-  if (parts.size() < 2) return true;
-  const std::string& key = parts[1];
-  if (space == "look") return PARTIAL_LOOK_KEYS.count(key) > 0;
-  if (space == "verse") return PARTIAL_VERSE_KEYS.count(key) > 0;
-  if (space == "settings") return ENGLISH_ONLY_SETTINGS.count(key) == 0;
-  if (space == "theme") {
-    const bool tag = key.size() > 3 && key.compare(key.size() - 3, 3, "Tag") == 0;
-    return CLASSIC_THEMES.count(tag ? key.substr(0, key.size() - 3) : key) > 0;
-  }
-  return true;
+// Whether a table may leave out this English path: the "one" form of a counted text, in a
+// language that uses one form for every count.
+bool formTheLanguageNeverUses(const std::string& code, const std::string& path) {
+  constexpr std::string_view ONE = ".one";
+  return path.ends_with(ONE) && pluralForm(code, 1) == "other";
 }
 
 class Catalogue : public ::testing::Test {
@@ -163,27 +131,48 @@ TEST_F(Catalogue, CompiledTablesHoldExactlyTheTextsOfTheirSources) {
   }
 }
 
-TEST_F(Catalogue, FullTablesHoldEveryEnglishKeyAndNoOther) {
+// Every language shows every text in its own words: the English fall-back is only for keys a
+// later version adds.
+TEST_F(Catalogue, EveryTableHoldsEveryEnglishKeyAndNoOther) {
   ASSERT_FALSE(english().empty());
-  for (const std::string& code : FULL_LANGUAGES) {
+  for (const std::string& code : ALL_LANGUAGES) {
     const nlohmann::json table = parsedTable(code);
     const Leaves leaves = leavesOf(table);
-    for (const auto& [path, value] : english()) EXPECT_TRUE(leaves.count(path)) << code << " lacks " << path;
+    for (const auto& [path, value] : english()) {
+      EXPECT_TRUE(leaves.count(path) || formTheLanguageNeverUses(code, path)) << code << " lacks " << path;
+    }
     for (const auto& [path, value] : leaves) EXPECT_TRUE(english().count(path)) << code << " has unknown " << path;
   }
 }
 
-TEST_F(Catalogue, PartialTablesHoldExactlyTheirNamespaces) {
-  for (const std::string& code : PARTIAL_LANGUAGES) {
-    const nlohmann::json table = parsedTable(code);
-    std::set<std::string> spaces;
-    for (auto member = table.begin(); member != table.end(); ++member) spaces.insert(member.key());
-    EXPECT_EQ(spaces, PARTIAL_NAMESPACES) << code;
-    const Leaves leaves = leavesOf(table);
-    for (const auto& [path, value] : english()) {
-      EXPECT_EQ(leaves.count(path) > 0, partialTablesHold(path)) << code << " " << path;
+// Counted texts through the translator: 1 and 2 in every language, each with its number, and
+// two forms where the language has a plural.
+TEST_F(Catalogue, CountsTakeTheLanguagesForm) {
+  const Translator englishTranslator = makeTranslator("en");
+  for (const std::string& code : ALL_LANGUAGES) {
+    const Translator t = makeTranslator(code);
+    const std::string one = t.translateCount("today.inDays", 1);
+    const std::string two = t.translateCount("today.inDays", 2);
+    EXPECT_NE(one.find('1'), std::string::npos) << code << ": " << one;
+    EXPECT_NE(two.find('2'), std::string::npos) << code << ": " << two;
+    if (code != "en") EXPECT_NE(two, englishTranslator.translateCount("today.inDays", 2)) << code;
+    std::string oneAsTwo = one;
+    oneAsTwo[one.find('1')] = '2';
+    const bool hasPlural = pluralForm(code, 1) == "one";
+    EXPECT_EQ(oneAsTwo != two, hasPlural) << code << ": " << one << " / " << two;
+  }
+}
+
+// French sets a narrow no-break space before ; : ! ? % » and after «, so that no line
+// starts with one of them.
+TEST_F(Catalogue, FrenchTextsKeepTheirSpacesBeforePunctuation) {
+  const std::string breaking[] = {" ;", " :", " !", " ?", " %", " »", "« ", "\t;"};
+  const nlohmann::json french = parsedTable("fr");
+  for (const auto& [path, value] : leavesOf(french)) {
+    const auto& text = value->get_ref<const std::string&>();
+    for (const std::string& fault : breaking) {
+      EXPECT_EQ(text.find(fault), std::string::npos) << path << ": \"" << text << "\"";
     }
-    for (const auto& [path, value] : leaves) EXPECT_TRUE(english().count(path)) << code << " has unknown " << path;
   }
 }
 
@@ -261,17 +250,30 @@ TEST_F(Catalogue, VerseReferencesAgreeAcrossTables) {
   }
 }
 
-// The dials' own verses cite in Chinese the chapter and verse of the English record.
+// The dials' own verses cite the chapter and verse of the English record, in the numbering
+// of each language's Bible: Luther and Segond count the psalms' titles as verses, and
+// several editions start Jonah 2 and Isaiah 9 a verse earlier (Luther also Numbers 17).
 TEST_F(Catalogue, DialVerseReferencesAgreeWithEnglish) {
-  for (const char* code : {"zh-CN", "zh-TW"}) {
+  using Places = std::map<std::string, std::string>;
+  const Places psalmsAndProphets = {
+      {"festVerse.christmas.ref", "9:5"}, {"animalVerse.fish.ref", "2:1"},
+      {"animalVerse.deer.ref", "42:2"},   {"animalVerse.owl.ref", "102:7"},
+      {"plantVerse.cedar.ref", "92:13"},  {"tabVerse.shofar.ref", "81:4"}};
+  Places luther = psalmsAndProphets;
+  luther.insert({{"plantVerse.almond.ref", "17:23"}, {"tabVerse.laver.ref", "30:19–21"}});
+  const std::map<std::string, Places> OWN_NUMBERING = {
+      {"de", luther}, {"fr", psalmsAndProphets}, {"es", {{"animalVerse.fish.ref", "2:1"}}}};
+  for (const std::string& code : ALL_LANGUAGES) {
     const nlohmann::json table = parsedTable(code);
     const Leaves leaves = leavesOf(table);
+    const auto own = OWN_NUMBERING.find(code);
     for (const auto& [path, value] : english()) {
       if (path.size() < 4 || path.compare(path.size() - 4, 4, ".ref") != 0 || path.rfind("verses.", 0) == 0) continue;
-      const auto own = leaves.find(path);
-      ASSERT_NE(own, leaves.end()) << code << " " << path;
-      EXPECT_EQ(splitReference(own->second->get<std::string>()).place,
-                splitReference(value->get<std::string>()).place)
+      const auto text = leaves.find(path);
+      ASSERT_NE(text, leaves.end()) << code << " " << path;
+      const bool ownPlace = own != OWN_NUMBERING.end() && own->second.count(path);
+      EXPECT_EQ(splitReference(text->second->get<std::string>()).place,
+                ownPlace ? own->second.at(path) : splitReference(value->get<std::string>()).place)
           << code << " " << path;
     }
   }
@@ -303,7 +305,7 @@ TEST_F(Catalogue, TextsEveryLanguageMustShow) {
        {"D", "S", "T", "Q", "Q", "S", "S"}},
       {"de", "{{d}}.{{m}}.{{y}}", "Vorschau: {{d}}.{{m}}.{{y}}", "{{m}}.{{y}}", "System",
        {"S", "M", "D", "M", "D", "F", "S"}},
-      {"fr", "{{d}}/{{m}}/{{y}}", "Aperçu : {{d}}/{{m}}/{{y}}", "{{m}}/{{y}}", "Système",
+      {"fr", "{{d}}/{{m}}/{{y}}", "Aperçu\u202F: {{d}}/{{m}}/{{y}}", "{{m}}/{{y}}", "Système",
        {"D", "L", "M", "M", "J", "V", "S"}},
   };
   for (const Row& row : rows) {

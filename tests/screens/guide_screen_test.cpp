@@ -15,7 +15,7 @@ namespace {
 
 using testing::AppHarness;
 
-// The first lines of the feast rows in the order shown: "<name> <month> / <day>".
+// The first lines of the feast rows in the order shown: "<name> <month>/<day>" in English.
 struct FeastYear {
   std::int64_t wallClockMs;
   int year;
@@ -45,19 +45,19 @@ INSTANTIATE_TEST_SUITE_P(
     PresentAndLaterYears, GuideYears,
     ::testing::Values(
         FeastYear{testing::THURSDAY_10AM, 2026,
-                  {"Epiphany 1 / 6", "Ash Wednesday 2 / 18", "Palm Sunday 3 / 29",
-                   "Good Friday 4 / 3", "Easter 4 / 5", "Ascension 5 / 14", "Pentecost 5 / 24",
-                   "Christmas 12 / 25"}},
+                  {"Epiphany 1/6", "Ash Wednesday 2/18", "Palm Sunday 3/29",
+                   "Good Friday 4/3", "Easter 4/5", "Ascension 5/14", "Pentecost 5/24",
+                   "Christmas 12/25"}},
         // The latest Easter there can be.
         FeastYear{2'151'046'800'000, 2038,
-                  {"Epiphany 1 / 6", "Ash Wednesday 3 / 10", "Palm Sunday 4 / 18",
-                   "Good Friday 4 / 23", "Easter 4 / 25", "Ascension 6 / 3", "Pentecost 6 / 13",
-                   "Christmas 12 / 25"}},
+                  {"Epiphany 1/6", "Ash Wednesday 3/10", "Palm Sunday 4/18",
+                   "Good Friday 4/23", "Easter 4/25", "Ascension 6/3", "Pentecost 6/13",
+                   "Christmas 12/25"}},
         // The earliest.
         FeastYear{9'945'622'800'000, 2285,
-                  {"Epiphany 1 / 6", "Ash Wednesday 2 / 4", "Palm Sunday 3 / 15",
-                   "Good Friday 3 / 20", "Easter 3 / 22", "Ascension 4 / 30", "Pentecost 5 / 10",
-                   "Christmas 12 / 25"}}));
+                  {"Epiphany 1/6", "Ash Wednesday 2/4", "Palm Sunday 3/15",
+                   "Good Friday 3/20", "Easter 3/22", "Ascension 4/30", "Pentecost 5/10",
+                   "Christmas 12/25"}}));
 
 TEST(GuideScreen, FollowsThePresentYearNotThePreviewedDayAndTurnsWithTheYear) {
   // 2026-12-31 23:59:59 local time.
@@ -69,7 +69,7 @@ TEST(GuideScreen, FollowsThePresentYearNotThePreviewedDayAndTurnsWithTheYear) {
   EXPECT_TRUE(app.shows("Major feasts (2026, auto-calculated)"));
   app.page.frames(2 * testing::SECOND_MS);
   EXPECT_TRUE(app.shows("Major feasts (2027, auto-calculated)"));
-  EXPECT_TRUE(app.shows("Easter 3 / 28"));
+  EXPECT_TRUE(app.shows("Easter 3/28"));
 }
 
 TEST(GuideScreen, ShowsTheFourHoursOfPrayerAndKeepsTheirLatinNamesInEveryLanguage) {

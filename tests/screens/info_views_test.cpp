@@ -45,11 +45,22 @@ class InfoViewsTest : public ::testing::Test {
 
 TEST_F(InfoViewsTest, FeastIsDatedInTheViewedYear) {
   // Viewing April 2027, Easter is that year's: 28 March 2027.
-  EXPECT_NE(shown(feastInfoView(FeastInfo{"easter", {2027, 3, 10}}, look)).find("3/28（2027）"),
+  EXPECT_NE(shown(feastInfoView(FeastInfo{"easter", {2027, 3, 10}}, look)).find("3/28/2027 · "),
             std::string::npos);
-  EXPECT_NE(shown(feastInfoView(FeastInfo{"easter", {2026, 3, 10}}, look)).find("4/5（2026）"),
+  EXPECT_NE(shown(feastInfoView(FeastInfo{"easter", {2026, 3, 10}}, look)).find("4/5/2026 · "),
             std::string::npos);
   EXPECT_EQ(shown(feastInfoView(FeastInfo{"nonsense", {2026, 3, 10}}, look)), "");
+}
+
+// 5 April is 4/5 to an American reader and 5.4. to a German one, never "4/5" in German.
+TEST_F(InfoViewsTest, FeastDatesAreInTheReadersOrder) {
+  const Translator german = makeTranslator("de");
+  const InfoLook germanLook{paletteFor("volcanic"), german};
+  EXPECT_NE(shown(feastInfoView(FeastInfo{"easter", {2026, 3, 10}}, germanLook)).find("5.4.2026 · "),
+            std::string::npos);
+  const std::string april = shown(daysInfoView(DaysInfo{{2026, 3, 15}}, germanLook));
+  EXPECT_NE(april.find("Karfreitag 3.4."), std::string::npos) << april;
+  EXPECT_NE(april.find("Ostern 5.4."), std::string::npos) << april;
 }
 
 TEST_F(InfoViewsTest, MonthWithoutFeastsSaysSo) {
@@ -65,7 +76,23 @@ TEST_F(InfoViewsTest, TodaySummaryNamesTheFeastOfTheDayOrTheNextOne) {
   EXPECT_TRUE(christmas.ends_with("Today isChristmas 12/25")) << christmas;  // no count of days
 
   const std::string dayAfter = today({2026, 11, 26});
-  EXPECT_NE(dayAfter.find("Next feastEpiphany 1/611 days"), std::string::npos) << dayAfter;
+  EXPECT_NE(dayAfter.find("Next feastEpiphany 1/6in 11 days"), std::string::npos) << dayAfter;
+  const std::string dayBefore = today({2026, 11, 24});
+  EXPECT_TRUE(dayBefore.ends_with("Christmas 12/25in 1 day")) << dayBefore;
+}
+
+// The count of days takes the language's singular, and its own word order.
+TEST_F(InfoViewsTest, TodaySummaryCountsDaysInTheLanguagesWords) {
+  const std::pair<const char*, const char*> endings[] = {
+      {"de", "Weihnachten 25.12.in 1 Tag"},
+      {"fr", "dans 1 jour"},
+      {"ja", "あと1日"},
+  };
+  for (const auto& [code, ending] : endings) {
+    app.language.setLang(code);
+    const std::string dayBefore = today({2026, 11, 24});
+    EXPECT_TRUE(dayBefore.ends_with(ending)) << code << ": " << dayBefore;
+  }
 }
 
 TEST_F(InfoViewsTest, TodaySummaryShowsTheTimeWhereTheFaceDoesNot) {

@@ -3,6 +3,7 @@
 #include "app/calendar/calendar_tables.h"
 #include "app/calendar/verse.h"
 #include "app/core/date_text.h"
+#include "app/core/localized_date.h"
 #include "app/screens/calendar/time_stepper.h"
 #include "app/screens/controls/toggle_switch.h"
 #include "app/screens/dial/dial_svg_view.h"
@@ -18,10 +19,6 @@ constexpr double DAY_CIRCLE = 32;
 constexpr double DOT = 4;
 constexpr double FEAST_GLYPH_BOX = 26;
 constexpr double FEAST_GLYPH_SIZE = 22;
-
-std::string dayText(const Translator& t, CivilDay day) {
-  return t.translate("date.ymd", {{"y", day.year}, {"m", day.month + 1}, {"d", day.day}});
-}
 
 std::string weekdayName(const Translator& t, CivilDay day) {
   return std::string(t.translate("weekday.full", returnObjects)[weekdayOf(day)].text());
@@ -150,7 +147,7 @@ View dayPageView(const DayPage& page, const Palette& tc, const Translator& t) {
        .onPress = page.onAdd});
   return scrollArea(page.maxHeight,
                     div(link(t.translate("calendar.backMonth"), tc, page.onBack),
-                        heading(dayText(t, day),
+                        heading(localizedDate(day, t),
                                 weekdayName(t, day) + " · " + t.translate("season." + season), tc),
                         feastRow, verseCard, sectionLabel(t.translate("calendar.reminders"), tc),
                         rows.empty() ? text(t.translate("calendar.empty"), color(tc.inkDim),
@@ -215,7 +212,7 @@ View editPageView(const EditPage& page, const Palette& tc, const Translator& t) 
       page.maxHeight,
       div(link(t.translate("calendar.cancel"), tc, page.onCancel),
           heading(t.translate(page.existing ? "calendar.editReminder" : "calendar.newReminder"),
-                  dayText(t, page.day), tc),
+                  localizedDate(page.day, t), tc),
           title, sectionLabel(t.translate("calendar.time"), tc), time,
           sectionLabel(t.translate("calendar.repeat"), tc),
           row(flexWrap("wrap"), gap(8), std::move(chips)),

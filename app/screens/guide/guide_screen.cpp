@@ -7,6 +7,7 @@
 #include "app/calendar/liturgical_calendar.h"
 #include "app/calendar/prayer_hours.h"
 #include "app/core/date_text.h"
+#include "app/core/localized_date.h"
 #include "app/screens/info/info_views.h"
 #include "app/core/palette.h"
 #include "app/screens/dial/dial_svg_view.h"
@@ -30,14 +31,12 @@ View heading(std::string title, const Palette& tc) {
 
 View feastRow(const Festival& feast, const Palette& tc, const Translator& t) {
   const std::string key = "fest." + std::string(feast.key);
-  const std::string date =
-      std::to_string(feast.date.month + 1) + " / " + std::to_string(feast.date.day);
   return row(
       gap(12), padding(12, 0), borderTop(1, tc.line),
       glyphBox(feast.glyph, feastColour(tc, feast.color)),
       column(flex(1),
              span(color(tc.ink), fontSize(14), fontWeight(600), t.translate(key + ".name") + " ",
-                  span(color(tc.gold), date)),
+                  span(color(tc.gold), localizedDayAndMonth(feast.date, t))),
              text(std::string(feast.en) + " · " + t.translate(key + ".rule"), color(tc.inkFaint),
                   fontSize(11)),
              text(t.translate(key + ".desc"), color(tc.inkDim), fontSize(13), lineHeight(20),

@@ -7,6 +7,7 @@
 #include "app/calendar/liturgical_calendar.h"
 #include "app/calendar/prayer_hours.h"
 #include "app/core/date_text.h"
+#include "app/core/localized_date.h"
 #include "app/screens/dial/dial_svg_view.h"
 #include "app/ui/html.h"
 
@@ -46,10 +47,6 @@ View infoTitle(const std::string& title, std::string_view english, const Palette
              text(upperCase(english), color(tc.gold), fontSize(12), letterSpacing(1.5)));
 }
 
-std::string monthDay(CivilDay day) {
-  return std::to_string(day.month + 1) + "/" + std::to_string(day.day);
-}
-
 MonthProgress monthProgress(CivilDay day) {
   const int days = daysInMonth(day.year, day.month);
   return {days, day.day, static_cast<int>(std::lround(100.0 * day.day / days))};
@@ -61,8 +58,7 @@ View feastInfoView(const FeastInfo& info, const InfoLook& look) {
     if (festival.key != info.key) continue;
     const std::string key = "fest." + info.key;
     return div(infoTitle(t.translate(key + ".name"), festival.en, tc),
-               text(monthDay(festival.date) + "（" + std::to_string(festival.date.year) + "）· " +
-                        t.translate(key + ".rule"),
+               text(localizedDate(festival.date, t) + " · " + t.translate(key + ".rule"),
                     color(tc.gold), fontSize(13), margin(0, 0, 8, 0)),
                text(t.translate(key + ".desc"), color(tc.ink), fontSize(14), lineHeight(24)),
                text(t.translate("sheet.festFootnote"), color(tc.inkFaint), fontSize(12),
@@ -118,7 +114,7 @@ View daysInfoView(const DaysInfo& info, const InfoLook& look) {
   for (const Festival& festival : festivals) {
     const std::string key = "fest." + std::string(festival.key);
     rows.push_back(listRow(festival.glyph, feastColour(tc, festival.color),
-                           nameWithGold(t.translate(key + ".name"), monthDay(festival.date), tc),
+                           nameWithGold(t.translate(key + ".name"), localizedDayAndMonth(festival.date, t), tc),
                            text(t.translate(key + ".desc"), color(tc.inkDim), fontSize(13),
                                 lineHeight(20), margin(2, 0, 0, 0)),
                            tc));

@@ -29,9 +29,6 @@ View prayerInfoView(const InfoLook& look);
 // The first line of most views: the title, then its English label in capitals.
 View infoTitle(const std::string& title, std::string_view english, const Palette& tc);
 
-// A day as month/day without padding ("3/5").
-std::string monthDay(CivilDay day);
-
 // The month's progress of MonthInfo: days in the month, the day, and the percentage.
 struct MonthProgress {
   int daysInMonth;

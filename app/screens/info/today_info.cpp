@@ -3,6 +3,7 @@
 #include "app/calendar/calendar_tables.h"
 #include "app/calendar/liturgical_calendar.h"
 #include "app/core/date_text.h"
+#include "app/core/localized_date.h"
 #include "app/core/palette.h"
 #include "app/screens/dial/dial_svg_view.h"
 #include "app/screens/info/info_views.h"
@@ -35,7 +36,7 @@ class TodayInfoView final : public ComponentWith<TodayInfoProps> {
     const std::string season(seasonOfMonth(day.month).key);
     return div(
         showsClock ? clockLine(now, tc) : View{},
-        text(t.translate("date.ymd", {{"y", day.year}, {"m", day.month + 1}, {"d", day.day}}),
+        text(localizedDate(day, t),
              color(tc.ink), fontSize(16), fontWeight(600), margin(2, 0, 0, 0)),
         text(std::string(t.translate("weekday.full", returnObjects)[weekdayOf(day)].text()) +
                  " · " + t.translate("season." + season),
@@ -81,11 +82,21 @@ class TodayInfoView final : public ComponentWith<TodayInfoProps> {
                     color(tc.inkFaint), fontSize(11), letterSpacing(1)),
                span(color(tc.ink), fontSize(16), fontWeight(600), margin(1, 0, 0, 0),
                     t.translate(key + ".name") + " ",
-                    span(color(tc.gold), fontSize(14), fontWeight(400), monthDay(feast.date)))),
-        days == 0 ? View{}
-                  : span(color(tc.gold), fontSize(22), fontWeight(700), std::to_string(days) + " ",
-                         span(color(tc.inkDim), fontSize(12), fontWeight(400),
-                              t.translate("today.days"))));
+                    span(color(tc.gold), fontSize(14), fontWeight(400), localizedDayAndMonth(feast.date, t)))),
+        days == 0 ? View{} : daysLeft(days, tc, t));
+  }
+
+  // "in 12 days", the number set large in gold within the language's own words.
+  static View daysLeft(int64_t days, const Palette& tc, const Translator& t) {
+    const PlaceholderSplit words =
+        splitAtPlaceholder(t.translateCount("today.inDays", days, returnObjects).text(), "count");
+    const auto small = [&](std::string_view part) {
+      return part.empty() ? View{}
+                          : span(color(tc.inkDim), fontSize(12), fontWeight(400), std::string(part));
+    };
+    return span(small(words.before),
+                span(color(tc.gold), fontSize(22), fontWeight(700), std::to_string(days)),
+                small(words.after));
   }
 
   RedrawEverySecond clock_{*this};  // the clock line, in step with the dial
