@@ -1,5 +1,8 @@
 # Writes OUTPUT: a C++ source defining velmora::FUNCTION() with the JSON language tables
 # TABLES (<code>.json each, en.json among them) as a Catalogue (app/locales/catalogue_tables.h).
+# With DELIVER set (a folder), only English is compiled in: every other table's texts are
+# written to DELIVER/<code>-<hash>.txt, to be served beside the page and fetched when the
+# language is first needed, and the catalogue names each file's address ("/locales/…").
 #
 # The English table sets the shape: its records, lists and texts, laid out breadth first so
 # that the children of every record and list sit side by side, a record's sorted by name.
@@ -19,11 +22,17 @@ function(cxx_literal text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# Each text ends with the unit separator (0x1F); a text the table lacks is 0x01 alone. Both
+# are control characters that no table may hold.
+string(ASCII 31 TEXT_END)
+string(ASCII 1 MISSING_TEXT)
+
 # Walks the English table breadth first together with the same places of table `own`: sets
-# `shape_out` to the initialisers of the shape's nodes and `texts_out` to the body of a
-# literal with the table's text at each text of the shape, each ended by \000, or \001 where
-# the table has none. (Octal escapes take three digits, so a following digit stays a digit.)
-function(walk_table english own source shape_out texts_out)
+# `shape_out` to the initialisers of the shape's nodes, `texts_out` to the body of a literal
+# with the table's text at each text of the shape, each ended by \037, or \001 where the
+# table has none (octal escapes take three digits, so a following digit stays a digit), and
+# `raw_out` to the same texts as they are.
+function(walk_table english own source shape_out texts_out raw_out)
   set(node_0_english "${english}")
   set(node_0_own "${own}")
   set(node_0_present TRUE)
@@ -34,6 +43,7 @@ function(walk_table english own source shape_out texts_out)
   set(leaves 0)
   set(shape "")
   set(texts "")
+  set(raw "")
   set(next 0)
   while(next LESS count)
     set(kind "${node_${next}_kind}")
@@ -43,10 +53,18 @@ function(walk_table english own source shape_out texts_out)
     cxx_literal("${node_${next}_name}" name)
     if(kind STREQUAL "STRING")
       if(present)
+        foreach(reserved TEXT_END MISSING_TEXT)
+          string(FIND "${own}" "${${reserved}}" at)
+          if(NOT at EQUAL -1)
+            message(FATAL_ERROR "${source}: ${node_${next}_path} holds a control character")
+          endif()
+        endforeach()
         cxx_literal("${own}" text)
-        string(APPEND texts "${text}\\000")
+        string(APPEND texts "${text}\\037")
+        string(APPEND raw "${own}${TEXT_END}")
       else()
-        string(APPEND texts "\\001\\000")
+        string(APPEND texts "\\001\\037")
+        string(APPEND raw "${MISSING_TEXT}${TEXT_END}")
       endif()
       string(APPEND shape "    {\"${name}\", CatalogueKind::text, ${leaves}, 0},\n")
       math(EXPR leaves "${leaves} + 1")
@@ -119,6 +137,7 @@ function(walk_table english own source shape_out texts_out)
   endif()
   set(${shape_out} "${shape}" PARENT_SCOPE)
   set(${texts_out} "${texts}" PARENT_SCOPE)
+  set(${raw_out} "${raw}" PARENT_SCOPE)
 endfunction()
 
 # Reads a table; stops the build unless it is a JSON record.
@@ -146,19 +165,37 @@ read_table("${english_path}" english)
 
 set(shape "")
 set(languages "")
+set(delivered "")
+if(DELIVER)
+  file(REMOVE_RECURSE "${DELIVER}")
+  file(MAKE_DIRECTORY "${DELIVER}")
+endif()
 foreach(table IN LISTS TABLES)
   get_filename_component(code "${table}" NAME_WE)
   read_table("${table}" own)
-  walk_table("${english}" "${own}" "${table}" shape texts)
-  string(APPEND languages "    {\"${code}\", \"${texts}\"sv},\n")
+  walk_table("${english}" "${own}" "${table}" shape texts raw)
+  if(DELIVER AND NOT code STREQUAL "en")
+    string(SHA256 digest "${raw}")
+    string(SUBSTRING "${digest}" 0 10 digest)
+    file(WRITE "${DELIVER}/${code}-${digest}.txt" "${raw}")
+    string(APPEND delivered "    {\"${code}\", \"/locales/${code}-${digest}.txt\"},\n")
+  else()
+    string(APPEND languages "    {\"${code}\", \"${texts}\"sv},\n")
+  endif()
 endforeach()
+if(delivered STREQUAL "")
+  set(delivered_table "constexpr std::span<const DeliveredLanguage> DELIVERED;\n\n")
+else()
+  set(delivered_table "constexpr DeliveredLanguage DELIVERED[] = {\n${delivered}};\n\n")
+endif()
 
 file(WRITE ${OUTPUT}.tmp
   "// Generated from the JSON language tables by CatalogueTablesScript.cmake; edit those instead.\n"
   "#include \"app/locales/catalogue_tables.h\"\n\nnamespace velmora {\nnamespace {\n\n"
   "using namespace std::literals;\n\n"
   "constexpr CatalogueNode SHAPE[] = {\n${shape}};\n\n"
-  "constexpr CatalogueLanguage LANGUAGES[] = {\n${languages}};\n\n}  // namespace\n\n"
-  "Catalogue ${FUNCTION}() { return {SHAPE, LANGUAGES}; }\n\n}  // namespace velmora\n")
+  "constexpr CatalogueLanguage LANGUAGES[] = {\n${languages}};\n\n"
+  "${delivered_table}}  // namespace\n\n"
+  "Catalogue ${FUNCTION}() { return {SHAPE, LANGUAGES, DELIVERED}; }\n\n}  // namespace velmora\n")
 file(COPY_FILE ${OUTPUT}.tmp ${OUTPUT} ONLY_IF_DIFFERENT)
 file(REMOVE ${OUTPUT}.tmp)

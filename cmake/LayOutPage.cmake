@@ -1,6 +1,7 @@
 # Lays out the served files of the page with content-hashed names.
 # In: JS (the linked script; its .wasm beside it), TEMPLATE (index.html.in), DIST,
-#     SHARE_PAGE_URL, SHARE_IMAGE_URL.
+#     SHARE_PAGE_URL, SHARE_IMAGE_URL, and LOCALES where the page serves languages beside it
+#     (the folder of their texts, named by their hashes already: laid out as DIST/locales/).
 # The .wasm name is written into the script, so the .wasm is hashed and renamed
 # first, its new name patched into the script, and then the script is hashed.
 get_filename_component(js_dir ${JS} DIRECTORY)
@@ -9,6 +10,9 @@ set(wasm ${js_dir}/${js_stem}.wasm)
 
 file(REMOVE_RECURSE ${DIST})
 file(MAKE_DIRECTORY ${DIST}/assets)
+if(LOCALES)
+  file(COPY ${LOCALES}/ DESTINATION ${DIST}/locales)
+endif()
 
 function(content_hash file out)
   file(SHA256 ${file} digest)

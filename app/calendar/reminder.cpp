@@ -1,5 +1,7 @@
 #include "app/calendar/reminder.h"
 
+#include <set>
+
 #include <algorithm>
 
 namespace velmora {
@@ -64,7 +66,34 @@ Reminder readReminder(const JsonValue& json) {
 std::vector<Reminder> readReminders(const JsonValue& stored) {
   std::vector<Reminder> reminders;
   for (const JsonValue& entry : stored.elements()) reminders.push_back(readReminder(entry));
+  giveEachItsOwnId(reminders);
   return reminders;
+}
+
+namespace {
+
+std::string storedId(std::size_t number) {
+  std::string id = "stored-";
+  id += std::to_string(number);
+  return id;
+}
+
+}  // namespace
+
+void giveEachItsOwnId(std::vector<Reminder>& reminders) {
+  std::set<std::string> taken;
+  std::vector<bool> keeps(reminders.size());
+  for (std::size_t place = 0; place < reminders.size(); ++place) {
+    const std::string& id = reminders[place].id;
+    keeps[place] = !id.empty() && taken.insert(id).second;
+  }
+  for (std::size_t place = 0; place < reminders.size(); ++place) {
+    if (keeps[place]) continue;
+    std::size_t number = place;
+    while (taken.count(storedId(number))) ++number;
+    reminders[place].id = storedId(number);
+    taken.insert(reminders[place].id);
+  }
 }
 
 }  // namespace velmora

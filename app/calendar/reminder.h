@@ -52,7 +52,13 @@ void writeReminder(JsonWriter& json, const Reminder& reminder);
 // record's text is kept in `stored`.
 Reminder readReminder(const JsonValue& json);
 
-// The reminders of a stored JSON array; anything but an array gives none.
+// The reminders of a stored JSON array; anything but an array gives none. Each has an id of
+// its own (giveEachItsOwnId).
 std::vector<Reminder> readReminders(const JsonValue& stored);
+
+// Gives a record whose id is missing, empty or an earlier record's an id of its own
+// ("stored-<place>") for as long as it is kept, so that editing or deleting one reminder
+// touches no other. The id is saved only once the reminder is changed.
+void giveEachItsOwnId(std::vector<Reminder>& reminders);
 
 }  // namespace velmora

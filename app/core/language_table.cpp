@@ -1,14 +1,13 @@
 #include "app/core/language_table.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace velmora {
 
 LanguageTable::LanguageTable(std::span<const CatalogueNode> shape, std::string_view texts)
     : shape_(shape), filled_(shape.size(), false) {
   while (!texts.empty()) {
-    const auto end = texts.find('\0');
+    const auto end = texts.find(TEXT_END);
     texts_.push_back(texts.substr(0, end));
     texts.remove_prefix(end == std::string_view::npos ? texts.size() : end + 1);
   }
@@ -56,19 +55,50 @@ const CatalogueNode* LanguageTable::element(const CatalogueNode& node, std::size
   return has(found) ? &found : nullptr;
 }
 
-const LanguageTable* languageTable(std::string_view code) {
-  const Catalogue shipped = catalogue();
-  // One slot per language, filled on first use and kept for the whole run.
-  static std::vector<std::unique_ptr<LanguageTable>> tables(shipped.languages.size());
-  for (std::size_t index = 0; index < shipped.languages.size(); ++index) {
-    if (shipped.languages[index].code != code) continue;
-    if (!tables[index]) {
-      tables[index] =
-          std::make_unique<LanguageTable>(shipped.shape, shipped.languages[index].texts);
+LanguageTables::LanguageTables(Catalogue catalogue)
+    : catalogue_(catalogue),
+      compiled_(catalogue.languages.size()),
+      delivered_(catalogue.delivered.size()) {}
+
+const LanguageTable* LanguageTables::find(std::string_view code) {
+  for (std::size_t index = 0; index < catalogue_.languages.size(); ++index) {
+    if (catalogue_.languages[index].code != code) continue;
+    if (!compiled_[index]) {
+      compiled_[index] =
+          std::make_unique<LanguageTable>(catalogue_.shape, catalogue_.languages[index].texts);
     }
-    return tables[index].get();
+    return compiled_[index].get();
   }
-  return nullptr;
+  const std::size_t index = deliveredIndex(code);
+  return index < delivered_.size() && delivered_[index] ? &delivered_[index]->table : nullptr;
 }
+
+std::string_view LanguageTables::deliveredAddress(std::string_view code) const {
+  const std::size_t index = deliveredIndex(code);
+  return index < delivered_.size() ? catalogue_.delivered[index].address : std::string_view();
+}
+
+bool LanguageTables::addDelivered(std::string_view code, std::string texts) {
+  const std::size_t index = deliveredIndex(code);
+  if (index == delivered_.size() || delivered_[index]) return false;
+  const auto isText = [](const CatalogueNode& node) { return node.kind == CatalogueKind::text; };
+  const auto shapeTexts = std::count_if(catalogue_.shape.begin(), catalogue_.shape.end(), isText);
+  if (std::count(texts.begin(), texts.end(), TEXT_END) != shapeTexts) return false;
+  delivered_[index] = std::make_unique<DeliveredTable>(catalogue_.shape, std::move(texts));
+  return true;
+}
+
+std::size_t LanguageTables::deliveredIndex(std::string_view code) const {
+  std::size_t index = 0;
+  while (index < catalogue_.delivered.size() && catalogue_.delivered[index].code != code) ++index;
+  return index;
+}
+
+LanguageTables& programLanguageTables() {
+  static LanguageTables tables(catalogue());
+  return tables;
+}
+
+const LanguageTable* languageTable(std::string_view code) { return programLanguageTables().find(code); }
 
 }  // namespace velmora

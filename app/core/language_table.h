@@ -2,10 +2,13 @@
 // One language of a catalogue, ready for look-ups: its texts split once, and the places of
 // the shape that it fills.
 //
-//   const LanguageTable* german = languageTable("de");
+//   const LanguageTable* german = languageTable("de");  // nullptr in the page until fetched
 //   german->child(german->root(), "common")  → the "common" record, when German has it
+#include <memory>
 #include <span>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/locales/catalogue_tables.h"
@@ -37,8 +40,43 @@ class LanguageTable {
   std::vector<bool> filled_;             // by the nodes' indexes
 };
 
-// The table of a language code in the program's catalogue, made on first use; nullptr when
-// the program has none.
+// The language tables of a catalogue: those compiled in, each made on first use, and those
+// whose texts are delivered at run time (the page's). Tables live as long as this does.
+class LanguageTables {
+ public:
+  explicit LanguageTables(Catalogue catalogue);
+
+  // The table of a language code; nullptr when the catalogue has none, or when its texts
+  // are delivered and have not arrived yet.
+  const LanguageTable* find(std::string_view code);
+  // Where a delivered language's texts are served ("/locales/de-<hash>.txt"); empty for a
+  // language that is compiled in, or that the catalogue does not know.
+  std::string_view deliveredAddress(std::string_view code) const;
+  // Takes the fetched texts of a delivered language; refuses (false) texts for a language
+  // that is not delivered or already here, and texts whose number does not match the
+  // shape's (a file of another build, or the page served in its place).
+  bool addDelivered(std::string_view code, std::string texts);
+
+ private:
+  // A delivered language's texts and the table that reads them, kept together.
+  struct DeliveredTable {
+    DeliveredTable(std::span<const CatalogueNode> shape, std::string ownTexts)
+        : texts(std::move(ownTexts)), table(shape, texts) {}
+    std::string texts;
+    LanguageTable table;
+  };
+
+  std::size_t deliveredIndex(std::string_view code) const;
+
+  Catalogue catalogue_;
+  std::vector<std::unique_ptr<LanguageTable>> compiled_;  // by the languages' indexes
+  std::vector<std::unique_ptr<DeliveredTable>> delivered_;
+};
+
+// The tables of the program's catalogue, for the whole run.
+LanguageTables& programLanguageTables();
+
+// The program's table of a language code (programLanguageTables().find).
 const LanguageTable* languageTable(std::string_view code);
 
 }  // namespace velmora

@@ -139,8 +139,12 @@ std::string Translator::translateCount(std::string_view key, std::int64_t count,
 }
 
 Translator makeTranslator(std::string_view code) {
-  const auto* english = languageTable(ENGLISH);
-  const auto* own = languageTable(code);
+  return makeTranslator(code, programLanguageTables());
+}
+
+Translator makeTranslator(std::string_view code, LanguageTables& tables) {
+  const auto* english = tables.find(ENGLISH);
+  const auto* own = tables.find(code);
   return Translator(std::string(own ? code : ENGLISH), own ? own : english, english);
 }
 

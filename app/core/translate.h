@@ -98,8 +98,10 @@ class Translator {
   const LanguageTable* english_;
 };
 
-// The translator of a language code; a code without a table translates from English.
+// The translator of a language code; a code without a table translates from English. The
+// tables are the program's, or `tables`.
 Translator makeTranslator(std::string_view code);
+Translator makeTranslator(std::string_view code, LanguageTables& tables);
 
 // Replaces each {{name}} with its parameter; absent parameters leave the placeholder.
 std::string interpolate(std::string_view text, std::span<const TranslationParam> params);

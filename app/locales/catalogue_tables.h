@@ -23,19 +23,31 @@ struct CatalogueNode {
   std::uint16_t count = 0;  // a record's or a list's children
 };
 
-// Marks a text that a language does not have.
+// Ends each text of a language; marks a text that a language does not have. Both are
+// control characters that no text holds.
+inline constexpr char TEXT_END = '\x1F';
 inline constexpr char MISSING_TEXT = '\1';
 
 // One language: its code ("en", "zh-CN" …) and its texts, one for each text of the shape
-// in order, each ended by '\0'; a text the language lacks is MISSING_TEXT alone.
+// in order, each ended by TEXT_END; a text the language lacks is MISSING_TEXT alone.
 struct CatalogueLanguage {
   std::string_view code;
   std::string_view texts;
 };
 
+// A language whose texts are fetched when it is first needed, in the same form, from the
+// address of a file served beside the page ("/locales/de-<hash>.txt").
+struct DeliveredLanguage {
+  std::string_view code;
+  std::string_view address;
+};
+
 struct Catalogue {
   std::span<const CatalogueNode> shape;  // the root record first
   std::span<const CatalogueLanguage> languages;
+  // Natively none: every language is compiled in. The page keeps only English compiled in,
+  // so that it carries the texts of one language more at most, not of eight.
+  std::span<const DeliveredLanguage> delivered;
 };
 
 // The tables found in app/locales when the program was built, the languages ordered by code.

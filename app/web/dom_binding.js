@@ -282,5 +282,18 @@ var velmoraBrowser = (() => {
     openExternal(url) {
       window.open(url, "_blank", "noopener");
     },
+    // Fetches a language's texts from the served files and hands their bytes to
+    // _velmora_language_texts (none when they cannot be read).
+    fetchLanguageTexts(language, address) {
+      const answer = (bytes) => {
+        const at = _malloc(Math.max(bytes.length, 1));
+        HEAPU8.set(bytes, at);
+        _velmora_language_texts(language, at, bytes.length);
+        _free(at);
+      };
+      fetch(address)
+        .then((response) => (response.ok ? response.arrayBuffer() : new ArrayBuffer(0)))
+        .then((buffer) => answer(new Uint8Array(buffer)), () => answer(new Uint8Array(0)));
+    },
   };
 })();

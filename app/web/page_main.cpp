@@ -29,6 +29,20 @@ std::string systemLanguage(const PageHost& host) {
   return std::string(detectSystemLanguage(platform));
 }
 
+EM_JS(void, browserFetchLanguageTexts, (int language, const char* address, int length), {
+  velmoraBrowser.fetchLanguageTexts(language, UTF8ToString(address, length));
+});
+
+// Asks the browser for a language's texts; the answer names the language by its place
+// among LANGUAGE_NAMES.
+void fetchLanguageTexts(std::string_view code, std::string_view address) {
+  for (std::size_t index = 0; index < LANGUAGE_NAMES.size(); ++index) {
+    if (LANGUAGE_NAMES[index].code != code) continue;
+    browserFetchLanguageTexts(static_cast<int>(index), address.data(),
+                              static_cast<int>(address.size()));
+  }
+}
+
 // Everything the page holds, in the order it is made (the views in the runtime use what
 // comes before it). The page lives until the window closes.
 struct Page {
@@ -37,16 +51,25 @@ struct Page {
   LocalStorage storage;
   DateLocalTime localTime;
   DesktopNotificationService notifications;
-  LanguageState language{systemLanguage(host), &storage};
+  LanguageState language{systemLanguage(host), &storage, programLanguageTables(),
+                         fetchLanguageTexts};
   AppStore store{{storage, notifications, localTime, scheduler, [] { return browserRandom(); }}};
   Runtime runtime{scheduler, host};
   SheetStack sheets{runtime};
   AppContext app{store, language, localTime, storage, notifications, host, sheets};
   BatchEncoder edits;
   std::string scratch;  // where the browser writes an event's texts
+  bool mounted = false;
 };
 
 Page* page = nullptr;
+
+// The first frame waits for the language's texts, so that it is already in that language.
+void mountWhenReady() {
+  if (page->mounted || !page->language.ready()) return;
+  page->mounted = true;
+  page->runtime.mount(appRoot(page->app));
+}
 
 EM_JS(void, attachRoot, (const char* stylesheet, int length), {
   const style = document.createElement("style");
@@ -80,6 +103,13 @@ EMSCRIPTEN_KEEPALIVE void velmora_timer_fired(unsigned timer) { page->scheduler.
 
 EMSCRIPTEN_KEEPALIVE void velmora_picture_ready(unsigned id, const char* bytes, int count) {
   page->host.pictureReady(id, std::string(bytes, static_cast<size_t>(count)));
+}
+
+EMSCRIPTEN_KEEPALIVE void velmora_language_texts(int language, const char* bytes, int count) {
+  if (language < 0 || static_cast<std::size_t>(language) >= velmora::LANGUAGE_NAMES.size()) return;
+  page->language.textsArrived(velmora::LANGUAGE_NAMES[static_cast<std::size_t>(language)].code,
+                              std::string(bytes, static_cast<size_t>(count)));
+  velmora::web::mountWhenReady();
 }
 
 EMSCRIPTEN_KEEPALIVE char* velmora_scratch(int size) {
@@ -122,6 +152,6 @@ int main() {
   // The saved settings are read before the first frame, so it already shows them.
   page->language.loadSavedPreference();
   page->store.loadPersistedSettings();
-  page->runtime.mount(velmora::appRoot(page->app));
+  velmora::web::mountWhenReady();
   return 0;
 }

@@ -1,12 +1,14 @@
 #include "config/app_config.h"
 
+#include "program_identity.h"
+
 namespace velmora::host {
 
 AppConfig buildAppConfig() {
   return {
       .productName = "Velmora",
-      .version = "1.0.1",
-      .identifier = "com.tamrelin.halvenor.desktop",
+      .version = std::string(PROGRAM_VERSION),
+      .identifier = std::string(PROGRAM_IDENTIFIER),
       .companyName = "tamrelin",
       .packageName = "halvenor-desktop",
       .description = "Velmora — a Bible-themed desktop clock",

@@ -82,7 +82,9 @@ TEST(ReminderJson, MissingOrWrongTypedMembersKeepTheDefaults) {
   const auto mixed = readList(R"([{"title": "a"}, 7, null])");
   ASSERT_EQ(mixed.size(), 3u);
   EXPECT_EQ(mixed[0].title, "a");
-  EXPECT_EQ(mixed[1], untimed);
+  Reminder placed = untimed;  // a list gives each record an id of its own
+  placed.id = "stored-1";
+  EXPECT_EQ(mixed[1], placed);
 }
 
 TEST(ReminderId, CreationTimeInBase36) {

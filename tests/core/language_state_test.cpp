@@ -1,11 +1,107 @@
 // The language preference: loaded once from storage (only a valid choice counts), set and
-// saved at once, and the translator and translateNow that follow it.
+// saved at once, and the translator and translateNow that follow it; and, as the page has
+// them, languages whose texts are fetched when first needed.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "app/core/language_state.h"
 
 namespace velmora {
+
+// The small tables of translate_tables/ with English compiled in and the other languages
+// served as files in VELMORA_DELIVERED_TABLES.
+Catalogue deliveredTestCatalogue();
+
 namespace {
+
+// The file served at an address "/locales/<name>".
+std::string served(std::string_view address) {
+  const std::string name(address.substr(address.rfind('/')));
+  std::ifstream file(VELMORA_DELIVERED_TABLES + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+TEST(LanguageTables, DeliveredTextsAreTakenOnceAndMustFitTheShape) {
+  LanguageTables tables(deliveredTestCatalogue());
+  ASSERT_NE(tables.find("en"), nullptr);
+  EXPECT_EQ(tables.find("de"), nullptr);
+  const std::string_view address = tables.deliveredAddress("de");
+  EXPECT_TRUE(address.starts_with("/locales/de-") && address.ends_with(".txt")) << address;
+  EXPECT_TRUE(tables.deliveredAddress("en").empty());  // compiled in
+  EXPECT_TRUE(tables.deliveredAddress("it").empty());  // unknown
+
+  const std::string texts = served(address);
+  ASSERT_FALSE(texts.empty());
+  const std::string oneTooFew = texts.substr(0, texts.rfind(TEXT_END, texts.size() - 2) + 1);
+  // Refused: the page served in place of a missing file, a text too few, nothing, and
+  // languages that are not delivered.
+  for (const std::string& wrong : {std::string("<!doctype html>"), oneTooFew, std::string()}) {
+    EXPECT_FALSE(tables.addDelivered("de", wrong)) << wrong;
+  }
+  EXPECT_FALSE(tables.addDelivered("it", texts));
+  EXPECT_FALSE(tables.addDelivered("en", texts));
+  EXPECT_EQ(tables.find("de"), nullptr);
+
+  EXPECT_TRUE(tables.addDelivered("de", texts));
+  EXPECT_FALSE(tables.addDelivered("de", texts));  // once
+  const Translator german = makeTranslator("de", tables);
+  EXPECT_EQ(german.language(), "de");
+  EXPECT_EQ(german.translate("common.cancel"), "Abbrechen");
+  EXPECT_EQ(german.translate("apostle.peter"), "Peter");  // English, compiled in, behind it
+}
+
+TEST(LanguageState, ADeliveredLanguageTakesEffectWhenItsTextsArrive) {
+  LanguageTables tables(deliveredTestCatalogue());
+  std::vector<std::string> asked;
+  MemoryStorage storage;
+  LanguageState state("de", &storage, tables, [&](std::string_view code, std::string_view address) {
+    asked.push_back(std::string(code) + " " + std::string(address));
+  });
+  state.loadSavedPreference();
+  EXPECT_FALSE(state.ready());
+  EXPECT_EQ(state.lang(), "en");  // until German arrives
+  ASSERT_EQ(asked, std::vector<std::string>{"de " + std::string(tables.deliveredAddress("de"))});
+
+  // Another language while German is on its way, then German again: asked once each.
+  state.setLang("fr");
+  state.setLang("de");
+  EXPECT_EQ(asked.size(), 2u);
+  EXPECT_EQ(storage.getItem("appLang"), "de");
+
+  state.textsArrived("de", served(tables.deliveredAddress("de")));
+  EXPECT_TRUE(state.ready());
+  EXPECT_EQ(state.lang(), "de");
+  EXPECT_EQ(state.langPref(), "de");
+  EXPECT_EQ(state.translator().translate("common.cancel"), "Abbrechen");
+
+  // French arriving late changes nothing; chosen later, it takes effect at once.
+  state.textsArrived("fr", served(tables.deliveredAddress("fr")));
+  EXPECT_EQ(state.lang(), "de");
+  state.setLang("fr");
+  EXPECT_TRUE(state.ready());
+  EXPECT_EQ(state.lang(), "fr");
+  EXPECT_EQ(asked.size(), 2u);
+}
+
+TEST(LanguageState, TextsThatCannotBeHadLeaveTheLanguageInEnglish) {
+  LanguageTables tables(deliveredTestCatalogue());
+  int asked = 0;
+  LanguageState state("ja", nullptr, tables, [&](std::string_view, std::string_view) { ++asked; });
+  state.loadSavedPreference();
+  EXPECT_FALSE(state.ready());
+  state.textsArrived("ja", "");  // the fetch failed
+  EXPECT_TRUE(state.ready());
+  EXPECT_EQ(state.langPref(), "system");
+  EXPECT_EQ(state.lang(), "en");
+  state.setLang("ja");  // not asked again
+  EXPECT_TRUE(state.ready());
+  EXPECT_EQ(state.lang(), "en");
+  EXPECT_EQ(asked, 1);
+}
 
 TEST(LanguageState, StartsOnTheSystemLanguage) {
   MemoryStorage storage;

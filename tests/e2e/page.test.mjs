@@ -67,6 +67,35 @@ test("the script and its wasm are served with their types", async () => {
   await page.close();
 });
 
+test("a French system sees French from the first frame, and the page fetches French alone", async () => {
+  // The text of #root when it first holds anything: the first frame.
+  const firstFrame = `
+    new MutationObserver((changes, observer) => {
+      const root = document.getElementById("root");
+      if (!root || !root.textContent) return;
+      window.firstFrameText = root.textContent;
+      observer.disconnect();
+    }).observe(document, { childList: true, subtree: true, characterData: true });`;
+  const context = await served.browser.newContext({ locale: "fr-FR" });
+  const page = await context.newPage();
+  const fetched = [];
+  page.on("response", (response) => {
+    const { pathname } = new URL(response.url());
+    if (pathname.startsWith("/locales/")) fetched.push([pathname, response.headers()["content-type"]]);
+  });
+  await page.addInitScript(firstFrame);
+  await page.clock.install({ time: new Date(2026, 2, 5, 10, 0, 0) });  // the day of 2 Cor 12:9
+  await page.goto(served.server.origin + "/");
+  await mainDial(page).waitFor();
+  const first = await page.evaluate(() => window.firstFrameText);
+  assert.ok(first.includes("Ma grâce te suffit"), first);
+  assert.ok(!first.includes("My grace"), first);
+  assert.equal(fetched.length, 1);
+  assert.match(fetched[0][0], /^\/locales\/fr-[0-9a-f]{10}\.txt$/);
+  assert.equal(fetched[0][1], "text/plain");
+  await context.close();
+});
+
 test("the page draws a live dial whose second hand moves every second", async () => {
   const page = await served.browser.newPage();
   await page.goto(served.server.origin + "/");

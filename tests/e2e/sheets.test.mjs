@@ -51,10 +51,14 @@ test("each ring's tap explains it, and the verse is shared to the clipboard", as
   await dialText(page, "31").click();
   await exactly(page, "DAYS OF MONTH").waitFor();
   await exactly(page, "Palm Sunday 3/29").waitFor();
-  // The close button sits in the card's corner.
+  // The close button's circle sits 14 from the card's top and 16 from its right, within
+  // the card's 1-pixel border.
   const card = await page.locator("[role=dialog]").boundingBox();
-  const close = await exactly(page, "✕").boundingBox();
-  assert.ok(close.x + close.width <= card.x + card.width && close.y >= card.y, "inside the card");
+  const close = await exactly(page, "✕").locator("..").boundingBox();
+  assert.ok(Math.abs(close.y - card.y - 15) <= 0.5, `${close.y - card.y} from the top`);
+  assert.ok(Math.abs(card.x + card.width - (close.x + close.width) - 17) <= 0.5,
+            `${card.x + card.width - close.x - close.width} from the right`);
+  assert.equal(close.width, 28);
   await exactly(page, "✕").click();
   await page.clock.runFor(400);
 

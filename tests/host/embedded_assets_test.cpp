@@ -1,6 +1,10 @@
 // The table compiled into the program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "assets/asset_server.h"
 
 namespace velmora::host {
@@ -27,7 +31,17 @@ TEST(EmbeddedAssets, EveryShippedAssetHasItsType) {
   const Case cases[] = {{"/index.html", "text/html"},       {script, "text/javascript"},
                         {wasm, "application/wasm"},         {"/favicon.png", "image/png"},
                         {"/apple-touch-icon.png", "image/png"}, {"/og-image.png", "image/png"}};
-  EXPECT_EQ(embeddedAssets().entries.size(), std::size(cases));
+  // Each language but English is served as its own texts, fetched when first needed.
+  std::vector<std::string> languages;
+  for (const AssetEntry& entry : embeddedAssets().entries) {
+    if (!entry.key.starts_with("/locales/")) continue;
+    languages.emplace_back(entry.key.substr(9, entry.key.rfind('-') - 9));
+    EXPECT_TRUE(entry.key.ends_with(".txt")) << entry.key;
+    EXPECT_EQ(serveAsset(embeddedAssets(), entry.key).contentType, "text/plain") << entry.key;
+  }
+  std::sort(languages.begin(), languages.end());
+  EXPECT_EQ(languages, (std::vector<std::string>{"de", "es", "fr", "ja", "ko", "pt-BR", "zh-CN", "zh-TW"}));
+  EXPECT_EQ(embeddedAssets().entries.size(), std::size(cases) + languages.size());
   for (const Case& c : cases) {
     const AssetResponse response = serveAsset(embeddedAssets(), c.path);
     EXPECT_EQ(response.status, 200) << c.path;

@@ -155,7 +155,9 @@ TEST_F(Catalogue, CountsTakeTheLanguagesForm) {
     const std::string two = t.translateCount("today.inDays", 2);
     EXPECT_NE(one.find('1'), std::string::npos) << code << ": " << one;
     EXPECT_NE(two.find('2'), std::string::npos) << code << ": " << two;
-    if (code != "en") EXPECT_NE(two, englishTranslator.translateCount("today.inDays", 2)) << code;
+    if (code != "en") {
+      EXPECT_NE(two, englishTranslator.translateCount("today.inDays", 2)) << code;
+    }
     std::string oneAsTwo = one;
     oneAsTwo[one.find('1')] = '2';
     const bool hasPlural = pluralForm(code, 1) == "one";

@@ -62,6 +62,18 @@ TEST_F(CalendarSheetTest, PickedDayBecomesTheDialsDay) {
   EXPECT_TRUE(app.shows("Back to today"));
 }
 
+// A feast day shows the feast's name, and its English name after it only where it differs.
+TEST_F(CalendarSheetTest, AFeastDayGivesItsEnglishNameOnlyWhereItDiffers) {
+  openCalendar();
+  app.tap("›");
+  app.tapInSheet("5");  // Easter Sunday 2026
+  EXPECT_TRUE(app.shows("Easter"));
+  EXPECT_FALSE(app.shows("Easter Easter"));
+  app.language.setLang("de");
+  app.page.frame();
+  EXPECT_TRUE(app.shows("Ostern Easter"));
+}
+
 TEST_F(CalendarSheetTest, AddEditAndDeleteAReminder) {
   openCalendar();
   app.tapInSheet("12");

@@ -39,6 +39,23 @@ class ExportSheetTest : public ::testing::Test {
   AppHarness app;
 };
 
+// The picture is drawn afresh when it is made: the sheet shows its preview and draws no
+// other dial.
+TEST_F(ExportSheetTest, DrawsOnlyItsPreview) {
+  NodeId sheet = 0;
+  for (const NodeId node : app.page.dom.findByTag("div")) {
+    if (app.page.dom.attributeOf(node, "aria-modal") == "true") sheet = node;
+  }
+  ASSERT_NE(sheet, 0u);
+  std::size_t dials = 0;
+  for (const NodeId svg : app.page.dom.findByTag("svg")) {
+    for (NodeId up = svg; up != 0; up = app.page.dom.parentOf(up)) {
+      if (up == sheet) ++dials;
+    }
+  }
+  EXPECT_EQ(dials, 1u);
+}
+
 TEST_F(ExportSheetTest, ShareOffersThePictureAsADownloadNamedByTheTime) {
   EXPECT_TRUE(app.shows("Export Wallpaper"));
   app.tap("Share");

@@ -102,6 +102,33 @@ TEST_F(MainScreenTest, AFreshStartShowsTheClassicDialWithTheMonthAndDateRings) {
 
 // The stage measures itself: the dial takes 0.97 of its shorter side; a change of a pixel
 // or less is ignored.
+// The dock hides with its layer row open: the row goes with it, and the dock slides out by
+// its own height without the row, not by the taller one.
+TEST_F(MainScreenTest, TheDockHidesByItsHeightWithoutTheLayerRow) {
+  start();
+  const NodeId readout = app.find("2026.03.05");
+  NodeId panel = readout;
+  while (app.page.dom.styleOf(panel, "transform").empty()) panel = app.page.dom.parentOf(panel);
+  const auto measure = [&](double height) {
+    EventData layout;
+    layout.width = 760;
+    layout.height = height;
+    app.page.dispatch(panel, EventKind::layout, layout);
+  };
+  measure(60);
+  app.page.frame();
+  EXPECT_EQ(app.page.dom.styleOf(panel, "transform"), "translateY(68px)");
+  app.page.click(app.page.dom.childrenOf(app.page.dom.parentOf(panel)).back());  // the strip
+  app.page.frames(DOCK_SLIDE_MS + 20);
+  app.tap("2026.03.05");  // the layer row opens: the dock grows
+  measure(110);
+  app.page.frames(DOCK_AUTO_HIDE_MS);  // the dock hides before the row would
+  app.page.frame();
+  measure(60);  // the row went with it
+  app.page.frames(DOCK_SLIDE_MS + 20);
+  EXPECT_EQ(app.page.dom.styleOf(panel, "transform"), "translateY(68px)");
+}
+
 TEST_F(MainScreenTest, TheDialFollowsTheMeasuredStage) {
   start();
   const NodeId svg = app.page.dom.findByTag("svg").front();

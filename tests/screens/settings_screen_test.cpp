@@ -134,7 +134,7 @@ TEST_F(SettingsScreenTest, TheHelpRowsLeadToTheGuideAndToTheMakersPages) {
 }
 
 TEST_F(SettingsScreenTest, TheAboutBlockShowsTheFixedVersionAndWhereDataLives) {
-  for (const char* shown : {"About", "Version", "1.0.0", "Data", "Stored on device only"}) {
+  for (const char* shown : {"About", "Version", "1.0.1", "Data", "Stored on device only"}) {
     EXPECT_TRUE(app.shows(shown)) << shown;
   }
 }

@@ -157,6 +157,35 @@ TEST(AppStore, OddStoredRemindersAreKeptUntilChanged) {
   EXPECT_EQ(saved()[1], loose);
 }
 
+// Records from elsewhere without an id of their own: each edit or deletion touches its own
+// reminder alone, and the others are written back as they were.
+TEST(AppStore, StoredRemindersWithoutIdsAreEachTheirOwn) {
+  StoreFixture fixture;
+  const std::string first = R"({"date":"2026-03-05","title":"First"})";
+  const std::string second = R"({"date":"2026-03-06","id":"","title":"Second"})";
+  const std::string third = R"({"date":"2026-03-07","id":7,"title":"Third"})";
+  const std::string twin = R"({"date":"2026-03-08","id":"a","title":"Twin"})";
+  fixture.storage.items.setItem("reminders",
+                                "[" + first + "," + second + "," + third + "," + twin + "," + twin + "]");
+  AppStore& store = fixture.make();
+  store.loadPersistedSettings();
+  std::vector<std::string> ids;
+  for (const Reminder& reminder : *store.state().reminders) ids.push_back(reminder.id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"stored-0", "stored-1", "stored-2", "a", "stored-4"}));
+
+  store.updateReminder(ids[1], {.title = "Second, edited"});
+  store.deleteReminder(ids[0]);
+  store.deleteReminder(ids[4]);
+  const std::string saved = fixture.storage.get("reminders");
+  EXPECT_EQ(saved, "[" + std::string(R"({"date":"2026-03-06","id":"stored-1","notify":true,)") +
+                       R"("repeat":"none","time":"","title":"Second, edited"})" + "," + third + "," +
+                       twin + "]");
+  // At the next start the edited one keeps its id, the others get theirs again.
+  std::vector<std::string> after;
+  for (const Reminder& reminder : *fixture.restart().state().reminders) after.push_back(reminder.id);
+  EXPECT_EQ(after, (std::vector<std::string>{"stored-1", "stored-2", "a"}));
+}
+
 TEST(AppStore, SavedSettingsComeBackAtTheNextStart) {
   StoreFixture fixture;
   AppStore& first = fixture.make();

@@ -119,13 +119,16 @@ View dayPageView(const DayPage& page, const Palette& tc, const Translator& t) {
   View feastRow;
   for (const Festival& feast : festivalsOfYear(day.year)) {
     if (feast.date != day) continue;
+    // The English name follows in gold where it says something the local name does not.
+    const std::string name = t.translate("fest." + std::string(feast.key) + ".name");
     feastRow = row(alignItems("center"), gap(8), margin(12, 0, 0, 0),
                    div(width(FEAST_GLYPH_BOX), height(FEAST_GLYPH_BOX),
                        glyphIcon(feast.glyph, feastColour(tc, feast.color), FEAST_GLYPH_BOX,
                                  FEAST_GLYPH_SIZE)),
-                   span(color(tc.ink), fontSize(15), fontWeight(600),
-                        t.translate("fest." + std::string(feast.key) + ".name") + " ",
-                        span(color(tc.gold), std::string(feast.en))));
+                   name == feast.en
+                       ? text(name, color(tc.ink), fontSize(15), fontWeight(600))
+                       : span(color(tc.ink), fontSize(15), fontWeight(600), name + " ",
+                              span(color(tc.gold), std::string(feast.en))));
     break;
   }
   const Verse verse = verseOfDate(day, 0, t.translate("verses", returnObjects));

@@ -130,10 +130,7 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
         button(t.translate("export.share"), false, [this] { share(); }),
         pressable({.surface = text(t.translate("common.close"), color(tc.inkFaint), fontSize(14),
                                    padding(10, 16)),
-                   .onPress = props().onClose}),
-        // The picture's source, outside the window and out of reach of the pointer.
-        div(position("fixed"), left(-2 * EXPORT_SIZE), top(0), pointerEvents("none"),
-            attr("aria-hidden", "true"), source_.view(dial, EXPORT_SIZE)));
+                   .onPress = props().onClose}));
   }
 
   // Draws the picture now and keeps it as a memory file; `then` gets its address, or
@@ -204,7 +201,6 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
   }};
   View content_;
   LiveDialSvg preview_;
-  LiveDialSvg source_;
   std::optional<RedrawEverySecond> ticking_;  // only while shown
   // Answers that arrive after the sheet is gone find this expired.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);

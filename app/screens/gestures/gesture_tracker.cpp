@@ -30,10 +30,17 @@ void GestureTracker::pointerDown(const GestureCombination& gestures, std::int32_
                                  PointerPosition at, double nowMs) {
   const auto known = find(pointerId);
   if (known != pointers_.end()) {
+    // The same pointer down again: its release was lost. One of several only moves; the
+    // single one presses afresh, and the pan that its lost release left open ends first.
     known->second = at;
-    return;
+    if (pointers_.size() > 1) return;
+    if (active_) {
+      notify(gestures, GestureKind::pan, &GestureConfig::onEnd, {});
+      notify(gestures, GestureKind::pan, &GestureConfig::onFinalize, {});
+    }
+  } else {
+    pointers_.emplace_back(pointerId, at);
   }
-  pointers_.emplace_back(pointerId, at);
   if (pointers_.size() == 1) {
     pressPoint_ = at;
     greatestMovement_ = 0;

@@ -66,7 +66,9 @@ class InfoSheet final : public ComponentWith<InfoSheetProps> {
                             border(1, tc.line), alignItems("center"), justifyContent("center"),
                             text("✕", color(tc.inkDim), fontSize(14)))),
          .onPress = props().onClose});
-    return div(close, div(attr("class", "scroll-quiet"), maxHeight("70vh"), view));
+    // The wrapper is not positioned, so that the close button is placed against the card.
+    return div(position("static"), close,
+               div(attr("class", "scroll-quiet"), maxHeight("70vh"), view));
   }
 
   View content_;

@@ -90,9 +90,16 @@ class Dock final : public ComponentWith<DockProps> {
                           .pressedOpacity = READOUT_PRESSED_OPACITY}));
   }
 
+  // A hidden dock keeps just out of sight: also when it shrinks while sliding out (the
+  // layer row closes with it), the slide goes on to the new height.
   void measured(double height) {
     hiddenOffset_ = height + HIDDEN_MARGIN;
-    if (!dockShown_ && !offset_.animating()) offset_.setValue(hiddenOffset_);
+    if (dockShown_) return;
+    if (offset_.animating()) {
+      offset_.setValue(timingTo(hiddenOffset_, DOCK_SLIDE_MS));
+    } else {
+      offset_.setValue(hiddenOffset_);
+    }
   }
 
   void show() {

@@ -16,6 +16,7 @@
 #include "app/ui/component.h"
 #include "app/ui/html.h"
 #include "app/ui/pressable.h"
+#include "program_identity.h"
 
 namespace velmora {
 namespace {
@@ -105,7 +106,7 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
                                  openOutside(legalPageAddresses.terms))}),
             section(tc, t.translate("settings.about"),
                     {settingsRow(tc, t.translate("settings.version"), "",
-                                 value(tc, std::string(SHOWN_VERSION))),
+                                 value(tc, std::string(PROGRAM_VERSION))),
                      settingsRow(tc, t.translate("settings.data"), "",
                                  value(tc, t.translate("settings.dataLocal")))})),
         languageSheet({.app = &app, .visible = open_ == Sheet::language, .onClose = close_}),

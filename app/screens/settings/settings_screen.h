@@ -8,9 +8,6 @@
 
 namespace velmora {
 
-// The version the about block shows.
-inline constexpr std::string_view SHOWN_VERSION = "1.0.0";
-
 // `app` and `navigator` must outlive it.
 View settingsScreen(AppContext& app, Navigator& navigator);
 
