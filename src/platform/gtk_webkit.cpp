@@ -16,6 +16,7 @@
 #include "opener/navigation_policy.h"
 #include "platform/callback_guard.h"
 #include "platform/platform.h"
+#include "recovery/web_process_recovery.h"
 
 namespace velmora::host {
 namespace {
@@ -172,6 +173,8 @@ class GtkWebKitPlatform final : public Platform {
     gtk_window_set_decorated(window, TRUE);
     setIcon(window);
     gtk_container_add(GTK_CONTAINER(window_), view);
+    view_ = view;
+    g_signal_connect(view_, "destroy", G_CALLBACK(gtk_widget_destroyed), &view_);
     // The application ends when its last window is closed.
     gtk_application_add_window(application, window);
     g_signal_connect(window_, "destroy", G_CALLBACK(gtk_widget_destroyed), &window_);
@@ -339,13 +342,41 @@ class GtkWebKitPlatform final : public Platform {
   // ---- a web process that ends ----
 
   // When the page's process crashes or the system ends it (for memory), the view would
-  // stay blank: load the page again. Its settings are in local storage, which the web
-  // process does not own, so nothing is lost.
+  // stay blank: load the page again, after a wait that grows when it keeps ending, and give
+  // up with a message when it ends again and again (WebProcessRecovery). Its settings are
+  // in local storage, which the web process does not own, so nothing is lost.
   static void reloadAfterWebProcessEnded(WebKitWebView* view,
                                          WebKitWebProcessTerminationReason reason, gpointer data) {
     if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
-    const auto* self = static_cast<GtkWebKitPlatform*>(data);
-    webkit_web_view_load_uri(view, self->entryUrl_.c_str());
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    const RecoveryStep step = self->recovery_.processEnded(g_get_monotonic_time() / 1000);
+    if (step.action == RecoveryStep::Action::giveUp) {
+      g_idle_add(showPageStopped, self);  // not while the view is still emitting the signal
+      return;
+    }
+    if (step.delayMs == 0) return webkit_web_view_load_uri(view, self->entryUrl_.c_str());
+    g_timeout_add(static_cast<guint>(step.delayMs), reloadLater, self);
+  }
+
+  static gboolean reloadLater(gpointer data) {
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    if (self->view_) webkit_web_view_load_uri(WEBKIT_WEB_VIEW(self->view_), self->entryUrl_.c_str());
+    return G_SOURCE_REMOVE;
+  }
+
+  // The web view gives way to a plain message; the window stays until it is closed.
+  static gboolean showPageStopped(gpointer data) {
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    if (!self->window_ || !self->view_) return G_SOURCE_REMOVE;
+    gtk_container_remove(GTK_CONTAINER(self->window_), self->view_);
+    GtkWidget* message = gtk_label_new(
+        "Velmora's page stopped working several times in a row.\n"
+        "Close this window and start Velmora again.");
+    gtk_label_set_justify(GTK_LABEL(message), GTK_JUSTIFY_CENTER);
+    gtk_label_set_line_wrap(GTK_LABEL(message), TRUE);
+    gtk_container_add(GTK_CONTAINER(self->window_), message);
+    gtk_widget_show(message);
+    return G_SOURCE_REMOVE;
   }
 
   // ---- downloads ----
@@ -392,6 +423,8 @@ class GtkWebKitPlatform final : public Platform {
   std::string scheme_, origin_, identifier_, entryUrl_;
   WindowConfig windowConfig_{};
   GtkWidget* window_ = nullptr;
+  GtkWidget* view_ = nullptr;  // gone once the page has stopped for good
+  WebProcessRecovery recovery_;
 };
 
 }  // namespace

@@ -129,6 +129,33 @@ TEST_F(MainScreenTest, TheDockHidesByItsHeightWithoutTheLayerRow) {
   EXPECT_EQ(app.page.dom.styleOf(panel, "transform"), "translateY(68px)");
 }
 
+// The prayer time runs out while the appearance sheet is open: its dialog is drawn above the
+// sheet, and Escape closes the dialog first, then the sheet.
+TEST_F(MainScreenTest, TheTimersEndIsDrawnAboveAnOpenSheet) {
+  start();
+  app.tap("🕊");
+  app.page.frames(400);
+  app.tapInSheet("5");
+  app.page.frames(400);
+  app.tap("◐");
+  app.page.frames(400);
+  app.page.frames(300'000);
+  const auto layerOf = [&](const std::string& shown) {
+    NodeId node = app.find(shown);
+    while (node && app.page.dom.attributeOf(node, "role") != "dialog") node = app.page.dom.parentOf(node);
+    return node ? std::stoi(app.page.dom.styleOf(app.page.dom.parentOf(node), "z-index")) : -1;
+  };
+  ASSERT_TRUE(app.shows("Time to rest"));
+  EXPECT_GT(layerOf("Time to rest"), layerOf("Color"));
+  app.page.keyUp(WINDOW_NODE, "Escape");
+  app.page.frames(400);
+  EXPECT_FALSE(app.shows("Time to rest"));
+  EXPECT_TRUE(app.shows("Color"));
+  app.page.keyUp(WINDOW_NODE, "Escape");
+  app.page.frames(400);
+  EXPECT_FALSE(app.shows("Color"));
+}
+
 TEST_F(MainScreenTest, TheDialFollowsTheMeasuredStage) {
   start();
   const NodeId svg = app.page.dom.findByTag("svg").front();
@@ -331,6 +358,20 @@ TEST_F(MainScreenTest, TheIllustrationIsPlacedInTheAdjustmentMode) {
 
   app.tap("Reset");
   EXPECT_EQ(placementOf(app.store.state(), "animal-lamb"), ArtXform{});
+
+  // Drag with one finger, add a second and spread them, lift it, drag on: the drag moves
+  // from where it began, the pinch only resizes.
+  app.page.pointer(overlay, EventKind::pointerDown, 300, 300, 1);
+  app.page.pointer(overlay, EventKind::pointerMove, 300 + DIAL_SIZE / 10, 300, 1);
+  app.page.pointer(overlay, EventKind::pointerDown, 400, 300, 2);
+  app.page.pointer(overlay, EventKind::pointerMove, 300 + DIAL_SIZE / 10, 300, 1);
+  app.page.pointer(overlay, EventKind::pointerMove, 300 + DIAL_SIZE / 10 + 200, 300, 2);
+  app.page.pointer(overlay, EventKind::pointerUp, 300 + DIAL_SIZE / 10 + 200, 300, 2);
+  app.page.pointer(overlay, EventKind::pointerMove, 300 + DIAL_SIZE / 5, 300, 1);
+  app.page.pointer(overlay, EventKind::pointerUp, 300 + DIAL_SIZE / 5, 300, 1);
+  const ArtXform placed = placementOf(app.store.state(), "animal-lamb");
+  EXPECT_DOUBLE_EQ(placed.offX, 0.4);
+  EXPECT_GT(placed.scale, 1);
   app.tap("Done");
   EXPECT_FALSE(app.shows("Drag to move · Pinch to resize"));
   EXPECT_TRUE(app.shows("Back to today"));

@@ -39,8 +39,11 @@ View sectionLabel(const std::string& label, const Palette& tc) {
   return text(label, color(tc.inkFaint), fontSize(11), letterSpacing(1.5), margin(18, 0, 8, 0));
 }
 
-View scrollArea(double maxHeightPx, View content) {
-  return div(attr("class", "scroll-quiet"), css("max-height", px(maxHeightPx)), std::move(content));
+// The day's and the editor's pages scroll within a share of the window's height, which
+// follows the window as it is resized.
+View scrollArea(View content) {
+  return div(attr("class", "scroll-quiet"), maxHeight(std::string(CALENDAR_PAGE_HEIGHT)),
+             std::move(content));
 }
 
 View dayCell(int day, const MonthPage& page, const Palette& tc,
@@ -148,8 +151,7 @@ View dayPageView(const DayPage& page, const Palette& tc, const Translator& t) {
            margin(6, 0, 0, 0), padding(14, 0), radius(12), border(1, tc.gold), alignItems("center"),
            text(t.translate("calendar.add"), color(tc.gold), fontSize(15), fontWeight(600))),
        .onPress = page.onAdd});
-  return scrollArea(page.maxHeight,
-                    div(link(t.translate("calendar.backMonth"), tc, page.onBack),
+  return scrollArea(div(link(t.translate("calendar.backMonth"), tc, page.onBack),
                         heading(localizedDate(day, t),
                                 weekdayName(t, day) + " · " + t.translate("season." + season), tc),
                         feastRow, verseCard, sectionLabel(t.translate("calendar.reminders"), tc),
@@ -212,7 +214,6 @@ View editPageView(const EditPage& page, const Palette& tc, const Translator& t) 
                  .onPress = page.onDelete})
           : View{};
   return scrollArea(
-      page.maxHeight,
       div(link(t.translate("calendar.cancel"), tc, page.onCancel),
           heading(t.translate(page.existing ? "calendar.editReminder" : "calendar.newReminder"),
                   localizedDate(page.day, t), tc),

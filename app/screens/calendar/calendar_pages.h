@@ -3,6 +3,7 @@
 // presses do: the month grid, a day with its verse, feast and reminders, and the reminder
 // editor.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/calendar/reminder.h"
@@ -14,6 +15,9 @@
 #include "app/ui/view.h"
 
 namespace velmora {
+
+// The share of the window's height the day and edit pages may take, as the window is now.
+inline constexpr std::string_view CALENDAR_PAGE_HEIGHT = "62vh";
 
 struct MonthPage {
   CivilDay shownMonth;  // its first day
@@ -27,7 +31,6 @@ struct MonthPage {
 struct DayPage {
   CivilDay day;
   const std::vector<Reminder>& reminders;
-  double maxHeight;  // of the scroll area
   Function<void()> onBack;
   Function<void(const Reminder&)> onOpen;
   Function<void()> onAdd;
@@ -48,7 +51,6 @@ struct EditPage {
   int session;               // a new editing starts a new title field …
   std::string sessionTitle;  // … holding the title it started with
   const ReminderDraft& draft;
-  double maxHeight;
   Function<void()> onCancel;
   Function<void(const std::string&)> onTitle;
   Function<void(int hour)> onHour;

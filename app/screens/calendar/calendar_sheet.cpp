@@ -21,7 +21,6 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
  public:
   CalendarSheet(Runtime& runtime, CalendarSheetProps props)
       : ComponentWith(runtime, std::move(props)),
-        pageHeight_(runtime.host().windowSize().height * CALENDAR_PAGE_HEIGHT_SHARE),
         closeNotice_([this] {
           noticeVisible_ = false;
           redraw();
@@ -73,7 +72,6 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
       case Page::day:
         return dayPageView({.day = selected_,
                             .reminders = reminders,
-                            .maxHeight = pageHeight_,
                             .onBack = [this] { show(Page::month); },
                             .onOpen = [this](const Reminder& reminder) { edit(reminder); },
                             .onAdd = [this] { edit(std::nullopt); }},
@@ -85,7 +83,6 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
              .session = session_,
              .sessionTitle = sessionTitle_,
              .draft = draft_,
-             .maxHeight = pageHeight_,
              .onCancel = [this] { show(Page::day); },
              .onTitle = [this](const std::string& title) { draft_.title = title; },
              .onHour = [this](int hour) { change(&ReminderDraft::hour, hour); },
@@ -165,7 +162,6 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
     show(Page::day);
   }
 
-  double pageHeight_;
   Action closeNotice_;
   Page page_ = Page::month;
   CivilDay shownMonth_;

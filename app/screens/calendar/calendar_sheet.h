@@ -9,9 +9,6 @@
 
 namespace velmora {
 
-// The share of the window's height the day and edit pages may take.
-inline constexpr double CALENDAR_PAGE_HEIGHT_SHARE = 0.62;
-
 struct CalendarSheetProps {
   AppContext* app = nullptr;
   bool visible = false;

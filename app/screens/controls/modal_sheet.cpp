@@ -10,9 +10,6 @@
 namespace velmora {
 namespace {
 
-// Above the screens; sheets opened later lie over earlier ones in document order.
-constexpr int MODAL_LAYER = 100;
-
 std::string blackAt(double opacity) { return "rgba(0,0,0," + cssNumber(opacity) + ")"; }
 
 }  // namespace
@@ -35,7 +32,10 @@ void ModalSheet::propsChanged(const ModalSheetProps& previous) {
 
 void ModalSheet::show() {
   fade_.setValue(timingTo(1, SHEET_FADE_MS));
-  if (props().stack) onStack_ = props().stack->push([this] { props().onClose(); });
+  if (!props().stack) return;
+  SheetStack::Place place = props().stack->push([this] { props().onClose(); });
+  onStack_ = std::move(place.leave);
+  layer_ = place.layer;  // kept while it fades out
 }
 
 void ModalSheet::hide() {
@@ -50,11 +50,13 @@ View ModalSheet::render() {
 
   // A dialog to assistive tools; while it is open the page keeps the keyboard's focus
   // inside it and gives the focus back when it closes.
+  // A card taller than the window scrolls (a sheet may narrow its height further).
   const View card =
       div(attr("role", "dialog"), attr("aria-modal", props().visible ? "true" : "false"),
-          attr("tabindex", "-1"), css("outline", "none"), background(props().cardBackground),
-          border(1, props().cardBorder), props().cardStyle, props().content());
-  const View backdrop = div(position("fixed"), inset(0), zIndex(MODAL_LAYER),
+          attr("tabindex", "-1"), attr("class", "scroll-quiet"), css("outline", "none"),
+          maxHeight("100%"), background(props().cardBackground), border(1, props().cardBorder),
+          props().cardStyle, props().content());
+  const View backdrop = div(position("fixed"), inset(0), zIndex(layer_),
                             background(blackAt(props().backdropOpacity)), alignItems("center"),
                             justifyContent("center"), padding(0, props().sidePadding), layer, card);
   // A closing sheet lets the pointer through to what it uncovers.

@@ -49,6 +49,7 @@ class ModalSheet final : public ComponentWith<ModalSheetProps> {
 
   AnimatedValue fade_;  // 0 hidden … 1 shown
   Subscription onStack_;
+  int layer_ = SHEET_BASE_LAYER;  // the z-index it paints at
 };
 
 View modalSheet(ModalSheetProps props, Key key = {});

@@ -1,6 +1,7 @@
 #pragma once
 // SheetStack: the sheets and dialogs that are shown, in the order they were shown; the last
-// is the topmost. Only the topmost hears Escape released anywhere in the window.
+// is the topmost. Only the topmost hears Escape released anywhere in the window, and each
+// paints above every sheet shown before it.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,15 +12,24 @@
 
 namespace velmora {
 
+// The z-index of the sheets: above the screens, each sheet one above those shown before it.
+inline constexpr int SHEET_BASE_LAYER = 100;
+
 class SheetStack {
  public:
   explicit SheetStack(Runtime& runtime);
   SheetStack(const SheetStack&) = delete;
   SheetStack& operator=(const SheetStack&) = delete;
 
+  // A sheet's place on the stack: resetting `leave` takes it off, wherever it is; `layer`
+  // is the z-index it paints at, above every sheet shown before it.
+  struct Place {
+    Subscription leave;
+    int layer = 0;
+  };
+
   // Puts a sheet on top; `onEscape` runs when Escape is released while it is the topmost.
-  // Resetting the result takes it off the stack, wherever it is.
-  Subscription push(Action onEscape);
+  Place push(Action onEscape);
   std::size_t size() const { return entries_->size(); }
 
  private:

@@ -110,7 +110,9 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
   }
 
   // While adjusting, a transparent area over the whole stage takes every press: a drag
-  // moves the illustration, a pinch resizes it.
+  // moves the illustration, a pinch resizes it. Each gesture starts from its own part of
+  // the placement: a drag that goes on after a pinch in between still moves from where the
+  // drag began.
   View adjustmentOverlay(double dialSize) {
     const double halfDial = dialSize / 2 > 0 ? dialSize / 2 : 1;
     AppStore& store = props().app->store;
@@ -118,13 +120,16 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
     return gestureArea(
         GestureFactory::Simultaneous(
             GestureFactory::Pan()
-                .onBegin([this, placement](const GestureEvent&) { artBase_ = placement(); })
+                .onBegin([this, placement](const GestureEvent&) {
+                  artBase_.offX = placement().offX;
+                  artBase_.offY = placement().offY;
+                })
                 .onUpdate([this, &store, halfDial](const GestureEvent& event) {
                   store.setArtXform({.offX = artBase_.offX + event.translationX / halfDial,
                                      .offY = artBase_.offY + event.translationY / halfDial});
                 }),
             GestureFactory::Pinch()
-                .onBegin([this, placement](const GestureEvent&) { artBase_ = placement(); })
+                .onBegin([this, placement](const GestureEvent&) { artBase_.scale = placement().scale; })
                 .onUpdate([this, &store](const GestureEvent& event) {
                   store.setArtXform({.scale = artBase_.scale * event.scale});
                 })),
