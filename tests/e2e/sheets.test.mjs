@@ -4,7 +4,7 @@
 // window was hidden), and the keyboard inside a sheet.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { servedPageInBrowser, openApp, mainDial, centreOf } from "./support/app.js";
+import { servedPageInBrowser, openApp, mainDial, centreOf, openCalendar } from "./support/app.js";
 
 const served = servedPageInBrowser();
 
@@ -16,16 +16,6 @@ const exactly = (page, text) => page.getByText(text, { exact: true });
 // A text in the topmost sheet (the dial has numbers too).
 const inSheet = (page, text) => page.locator("[role=dialog]").last().getByText(text, { exact: true });
 
-async function longPressReadout(page) {
-  await page.mouse.click(380, 890);  // the bottom strip brings the dock in
-  await page.clock.runFor(300);
-  const readout = await centreOf(exactly(page, "2026.03.05"));
-  await page.mouse.move(readout.x, readout.y);
-  await page.mouse.down();
-  await page.clock.runFor(700);
-  await page.mouse.up();
-  await exactly(page, "3/2026").waitFor();
-}
 
 // Closes the sheet in front with Escape and lets it fade out.
 async function escape(page) {
@@ -75,7 +65,7 @@ test("each ring's tap explains it, and the verse is shared to the clipboard", as
 
 test("a day picked in the calendar is previewed on the dial until the banner takes it back", async () => {
   const { context, page } = await openApp(served, { clock: THURSDAY });
-  await longPressReadout(page);
+  await openCalendar(page);
   await exactly(page, "›").click();
   await exactly(page, "4/2026").waitFor();
   await inSheet(page, "5").click();
@@ -89,7 +79,7 @@ test("a day picked in the calendar is previewed on the dial until the banner tak
 
 test("a reminder is added with the notifications notice, edited, kept across a reload and deleted", async () => {
   const { context, page } = await openApp(served, { clock: THURSDAY });
-  await longPressReadout(page);
+  await openCalendar(page);
   await inSheet(page, "12").click();
   await exactly(page, "＋ Add reminder").click();
   await page.locator("textarea").fill("Pray for family 🙏");
@@ -111,7 +101,7 @@ test("a reminder is added with the notifications notice, edited, kept across a r
 
   await page.reload();
   await mainDial(page).waitFor();
-  await longPressReadout(page);
+  await openCalendar(page);
   await inSheet(page, "12").click();
   await exactly(page, "שלום").click();
   await exactly(page, "Delete").click();

@@ -2,7 +2,7 @@
 // window or scrolls within it, so that each of its controls can be reached.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { servedPageInBrowser, openApp, mainDial, centreOf } from "./support/app.js";
+import { servedPageInBrowser, openApp, mainDial, centreOf, openCalendar } from "./support/app.js";
 
 const served = servedPageInBrowser();
 
@@ -22,16 +22,6 @@ function topSheetFits(page) {
   });
 }
 
-async function openCalendar(page) {
-  await page.mouse.click(SMALL.width / 2, SMALL.height - 4);  // the bottom strip brings the dock in
-  await page.clock.runFor(300);
-  const readout = await centreOf(exactly(page, "2026.03.05"));
-  await page.mouse.move(readout.x, readout.y);
-  await page.mouse.down();
-  await page.clock.runFor(700);
-  await page.mouse.up();
-  await exactly(page, "3/2026").waitFor();
-}
 
 test("in the smallest window Français is chosen from the language sheet", async () => {
   const { context, page, errors } = await openApp(served, { viewport: SMALL });

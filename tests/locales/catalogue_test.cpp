@@ -66,13 +66,6 @@ std::multiset<std::string> placeholdersOf(const std::string& text) {
   return names;
 }
 
-// Whether a table may leave out this English path: the "one" form of a counted text, in a
-// language that uses one form for every count.
-bool formTheLanguageNeverUses(const std::string& code, const std::string& path) {
-  constexpr std::string_view ONE = ".one";
-  return path.ends_with(ONE) && pluralForm(code, 1) == "other";
-}
-
 class Catalogue : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -139,7 +132,7 @@ TEST_F(Catalogue, EveryTableHoldsEveryEnglishKeyAndNoOther) {
     const nlohmann::json table = parsedTable(code);
     const Leaves leaves = leavesOf(table);
     for (const auto& [path, value] : english()) {
-      EXPECT_TRUE(leaves.count(path) || formTheLanguageNeverUses(code, path)) << code << " lacks " << path;
+      EXPECT_TRUE(leaves.count(path)) << code << " lacks " << path;
     }
     for (const auto& [path, value] : leaves) EXPECT_TRUE(english().count(path)) << code << " has unknown " << path;
   }
