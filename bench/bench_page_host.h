@@ -13,6 +13,7 @@ class BenchPageHost final : public PageHost {
   WindowSize windowSize() const override { return {}; }
   bool windowActive() const override { return true; }
   std::vector<std::string> preferredLanguages() const override { return {}; }
+  bool prefersReducedMotion() const override { return false; }
   ShareOutcome shareText(std::string_view) override { return ShareOutcome::unavailable; }
   void downloadFile(std::string_view, std::string_view, std::string_view) override {}
   void rasterisePng(std::string_view, int, Function<void(std::string)>) override {}

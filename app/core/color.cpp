@@ -52,6 +52,25 @@ std::string mixColor(std::string_view first, std::string_view second, double fra
                          mixChannel(from.blue, to.blue, fraction)});
 }
 
+namespace {
+
+double relativeLuminance(std::string_view color) {
+  const Rgb channels = parseHexColor(color).value_or(Rgb{});
+  const auto linear = [](std::uint8_t channel) {
+    const double value = channel / 255.0;
+    return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(channels.red) + 0.7152 * linear(channels.green) +
+         0.0722 * linear(channels.blue);
+}
+
+}  // namespace
+
+double contrastRatio(std::string_view first, std::string_view second) {
+  const double one = relativeLuminance(first), two = relativeLuminance(second);
+  return (std::max(one, two) + 0.05) / (std::min(one, two) + 0.05);
+}
+
 std::string withAlpha(std::string_view color, double alpha) {
   const Rgb channels = parseHexColor(color).value_or(Rgb{});
   const double clamped = std::isfinite(alpha) ? std::clamp(alpha, 0.0, 1.0) : 1.0;

@@ -23,6 +23,10 @@ std::string formatHexColor(Rgb color);
 // "#rrggbb". A colour that does not parse counts as black.
 std::string mixColor(std::string_view first, std::string_view second, double fraction);
 
+// The contrast of two colours as WCAG 2 measures it, 1 … 21, from their relative luminance;
+// a colour that does not parse counts as black.
+double contrastRatio(std::string_view first, std::string_view second);
+
 // "rgba(r,g,b,a)" with the decimal channels of `color` and `alpha` in plain decimal form
 // (0.92, 1); alpha is clamped to 0 … 1 and written with at most three decimals.
 std::string withAlpha(std::string_view color, double alpha);

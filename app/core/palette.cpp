@@ -116,6 +116,20 @@ std::string overrideOr(std::string_view override, std::string_view fallback) {
   return std::string(override.empty() ? fallback : override);
 }
 
+// A dim text colour moved towards the ink until it reads at 4.5:1 (WCAG AA for text) on the
+// background and on the sheets' cards.
+std::string readableDim(const Palette& palette) {
+  constexpr double READABLE = 4.5;
+  std::string dim = palette.inkDim;
+  for (int step = 1; step <= 20; ++step) {
+    if (contrastRatio(dim, palette.bg) >= READABLE && contrastRatio(dim, palette.bg2) >= READABLE) {
+      break;
+    }
+    dim = mixColor(palette.inkDim, palette.ink, step / 20.0);
+  }
+  return dim;
+}
+
 std::map<std::string, Palette, std::less<>> buildPalettes() {
   std::map<std::string, Palette, std::less<>> palettes;
   for (const auto& [key, colours] : HAND_MADE_PALETTES) {
@@ -125,6 +139,7 @@ std::map<std::string, Palette, std::less<>> buildPalettes() {
     }
   }
   for (const auto& [key, inputs] : DERIVED_THEMES) palettes.emplace(key, derivePalette(inputs));
+  for (auto& [key, palette] : palettes) palette.inkDim = readableDim(palette);
   return palettes;
 }
 

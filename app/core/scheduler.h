@@ -45,6 +45,9 @@ class FrameSource {
   virtual void cancelFrame(FrameId frame) = 0;
   // The clock of the frame times.
   virtual double monotonicMs() const = 0;
+  // Whether the person prefers the display without motion: a change that would ease over
+  // time then takes its end at once.
+  virtual bool motionReduced() const { return false; }
 };
 
 class Timeout {

@@ -32,7 +32,15 @@ inline constexpr std::string_view BASE_STYLESHEET =
     "#root .scroll-quiet::-webkit-scrollbar{display:none}"
     // A busy indicator turning once a second.
     "@keyframes velmora-spin{to{transform:rotate(360deg)}}"
-    "#root .spinner{animation:velmora-spin 1s linear infinite}";
+    "#root .spinner{animation:velmora-spin 1s linear infinite}"
+    // The focus of the keyboard, in the theme's ink (--focus-ring, set by the root): it
+    // stands out against every theme's backgrounds.
+    "#root :focus-visible{outline:2px solid var(--focus-ring,currentColor);outline-offset:2px}"
+    // A panel that slides out of sight comes back while the keyboard's focus is in it.
+    "#root .shown-while-focused:focus-within{transform:none!important}"
+    // Controls for the keyboard alone, out of sight until one of them has the focus.
+    "#root .keyboard-only:not(:focus-within){position:absolute;width:1px;height:1px;"
+    "overflow:hidden;clip-path:inset(50%);white-space:nowrap}";
 
 // Whether the first declaration that starts with `declaration` in the sheet has `value`.
 constexpr bool declares(std::string_view declaration, std::string_view value) {

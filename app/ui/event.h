@@ -47,8 +47,9 @@ struct EventData {
   std::int32_t pointerId = 0;
   PointerType pointerType = PointerType::mouse;
   int button = 0;  // 0 the main button
-  // Key events: KeyboardEvent.key ("Escape", "a" …).
+  // Key events: KeyboardEvent.key ("Escape", "a" …), and whether Shift was held.
   std::string key{};
+  bool shiftKey = false;
   // Input events: the control's value.
   std::string text{};
   // Scroll events: the node's scroll position.

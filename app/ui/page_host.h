@@ -38,6 +38,8 @@ class PageHost {
   virtual bool windowActive() const = 0;
   // The user's preferred languages, most wanted first (navigator.languages).
   virtual std::vector<std::string> preferredLanguages() const = 0;
+  // Whether the system asks for reduced motion (prefers-reduced-motion).
+  virtual bool prefersReducedMotion() const = 0;
   // Hands `text` to the platform's share facility, or, where there is none, copies it to
   // the clipboard. Called from a user's press, which the platform may require.
   virtual ShareOutcome shareText(std::string_view text) = 0;

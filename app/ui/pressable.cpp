@@ -8,6 +8,26 @@
 
 namespace velmora {
 
+namespace {
+
+// The ARIA role of a control, and the attribute that holds its state ("" for none).
+struct RoleAttributes {
+  const char* role;
+  const char* state;
+};
+
+RoleAttributes roleAttributes(ControlRole role) {
+  switch (role) {
+    case ControlRole::toggleButton: return {"button", "aria-pressed"};
+    case ControlRole::toggleSwitch: return {"switch", "aria-checked"};
+    case ControlRole::radio: return {"radio", "aria-checked"};
+    case ControlRole::button: break;
+  }
+  return {"button", ""};
+}
+
+}  // namespace
+
 Pressable::Pressable(Runtime& runtime, PressableProps props)
     : ComponentWith(runtime, std::move(props)), longPress_(runtime.scheduler()) {}
 
@@ -16,8 +36,12 @@ View Pressable::render() {
                                       onPointerUp([this](Event& event) { pointerUp(event); }));
   // A control is a button to the keyboard too; a backdrop behind a card is not.
   if (props().onPress && props().target == PressTarget::subtree) {
-    surface = surface.with(attr("role", "button"), attr("tabindex", "0"),
+    const RoleAttributes role = roleAttributes(props().role);
+    surface = surface.with(attr("role", role.role), attr("tabindex", props().tabStop ? "0" : "-1"),
                            onKeyDown([this](Event& event) { keyPressed(event); }));
+    if (*role.state) surface = surface.with(attr(role.state, props().on ? "true" : "false"));
+    if (!props().name.empty()) surface = surface.with(attr("aria-label", props().name));
+    if (props().onLongPress) surface = surface.with(attr("aria-keyshortcuts", "Shift+Enter"));
   }
   if (press_ && props().pressedOpacity < 1) surface = surface.with(opacity(props().pressedOpacity));
   return surface;
@@ -66,7 +90,12 @@ void Pressable::keyPressed(Event& event) {
   }
   event.claim();
   event.preventDefault();  // Space would scroll the page
-  props().onPress();
+  // Shift with Enter is the keyboard's long press.
+  if (event.data().shiftKey && props().onLongPress) {
+    props().onLongPress();
+  } else {
+    props().onPress();
+  }
 }
 
 void Pressable::pointerMovedAnywhere(const Event& event) {

@@ -5,9 +5,10 @@
 // tapped part of a dial). With onLongPress, holding for the delay fires it
 // and the release then does nothing; moving more than 10 pixels first cancels the long
 // press but not the press. A control with onPress is also a button for the keyboard: it
-// takes the focus with Tab and acts on Enter or Space.
+// takes the focus with Tab and acts on Enter or Space; Shift with Enter is its long press.
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "app/core/function.h"
 #include "app/core/listener.h"
@@ -21,6 +22,11 @@ namespace velmora {
 // its content (a backdrop behind a card).
 enum class PressTarget : std::uint8_t { subtree, surfaceOnly };
 
+// What the control is to assistive tools, with its state where it has one: a button, a
+// button that stays pressed (a layer, a chip, a chosen card), a switch, or one of a group
+// of choices (a language).
+enum class ControlRole : std::uint8_t { button, toggleButton, toggleSwitch, radio };
+
 inline constexpr double DEFAULT_LONG_PRESS_MS = 500;
 inline constexpr double DEFAULT_PRESSED_OPACITY = 0.6;
 // Moving farther than this from the press point cancels a long press.
@@ -33,6 +39,10 @@ struct PressableProps {
   double longPressDelayMs = DEFAULT_LONG_PRESS_MS;
   double pressedOpacity = DEFAULT_PRESSED_OPACITY;  // 1 keeps the surface as it is
   PressTarget target = PressTarget::subtree;
+  ControlRole role = ControlRole::button;
+  bool tabStop = true;        // false: focused by the page (a grid's other cells), not by Tab
+  bool on = false;            // pressed, switched on or chosen, for the roles with a state
+  std::string name{};         // what assistive tools call it, where its text does not say
 };
 
 class Pressable final : public ComponentWith<PressableProps> {

@@ -56,6 +56,7 @@ class Runtime final : public FrameSource {
   FrameId requestFrame(FrameCallback callback) override;
   void cancelFrame(FrameId frame) override;
   double monotonicMs() const override { return scheduler_.monotonicMs(); }
+  bool motionReduced() const override { return host_.prefersReducedMotion(); }
 
  private:
   friend class Component;

@@ -12,6 +12,9 @@ EM_JS(void, browserRequestFrame, (), { velmoraBrowser.requestFrame(); });
 EM_JS(double, browserWindowWidth, (), { return window.innerWidth; });
 EM_JS(double, browserWindowHeight, (), { return window.innerHeight; });
 EM_JS(bool, browserWindowActive, (), { return velmoraBrowser.windowActive(); });
+EM_JS(bool, browserReducedMotion, (), {
+  return window.matchMedia("(prefers-reduced-motion: reduce)").matches;
+});
 
 // The preferred languages, one per line, as a malloc'ed text.
 EM_JS(char*, browserLanguages, (), {
@@ -58,6 +61,8 @@ WindowSize BrowserPageHost::windowSize() const {
 }
 
 bool BrowserPageHost::windowActive() const { return browserWindowActive(); }
+
+bool BrowserPageHost::prefersReducedMotion() const { return browserReducedMotion(); }
 
 std::vector<std::string> BrowserPageHost::preferredLanguages() const {
   char* copy = browserLanguages();

@@ -14,6 +14,7 @@ class BrowserPageHost final : public PageHost {
   WindowSize windowSize() const override;
   bool windowActive() const override;
   std::vector<std::string> preferredLanguages() const override;
+  bool prefersReducedMotion() const override;
   ShareOutcome shareText(std::string_view text) override;
   void downloadFile(std::string_view fileName, std::string_view mimeType,
                     std::string_view bytes) override;

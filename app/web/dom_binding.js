@@ -26,6 +26,7 @@ var velmoraBrowser = (() => {
   // that had the focus before it opened.
   const modals = [];
   let modalsChanged = false;
+  let focusWanted = null;  // the element marked data-focus in the batch being applied
   const FOCUSABLE = '[tabindex="0"], button, input, textarea, select, a[href]';
 
   function forget(node) {
@@ -75,6 +76,7 @@ var velmoraBrowser = (() => {
           const name = names[words[i + 2]];
           node.setAttribute(name, text(i + 3));
           if (name === "aria-modal") modalsChanged = true;
+          if (name === "data-focus") focusWanted = node;
           i += 5;
           break;
         }
@@ -90,6 +92,11 @@ var velmoraBrowser = (() => {
       }
     }
     if (modalsChanged) settleFocus();
+    // A control the page marked just now takes the focus (the keyboard moved there).
+    if (focusWanted) {
+      focusWanted.focus();
+      focusWanted = null;
+    }
   }
 
   // A dialog that opened takes the focus; one that closed gives it back to where it was.
@@ -153,7 +160,7 @@ var velmoraBrowser = (() => {
     const answer = _velmora_dispatch(target, kind, event.clientX || 0, event.clientY || 0,
       event.pointerId || 0, POINTER_TYPES[event.pointerType] || 0, event.button || 0,
       scratch, key.length, typed.length, given.scrollLeft, given.scrollTop,
-      given.width, given.height, given.visible, given.hidden);
+      given.width, given.height, given.visible, given.hidden, !!event.shiftKey);
     if (answer & 1) event.preventDefault();
     const captureNode = answer >>> 1;
     if (captureNode && nodes[captureNode]) {

@@ -123,7 +123,7 @@ EMSCRIPTEN_KEEPALIVE unsigned velmora_dispatch(unsigned target, int kind, double
                                                const char* texts, int keyLength,
                                                int textLength, double scrollLeft,
                                                double scrollTop, double width, double height,
-                                               bool visible, bool hidden) {
+                                               bool visible, bool hidden, bool shift) {
   velmora::EventData data;
   data.x = x;
   data.y = y;
@@ -138,6 +138,7 @@ EMSCRIPTEN_KEEPALIVE unsigned velmora_dispatch(unsigned target, int kind, double
   data.height = height;
   data.visible = visible;
   data.hidden = hidden;
+  data.shiftKey = shift;
   const velmora::DispatchResult result =
       page->runtime.dispatchEvent(target, static_cast<velmora::EventKind>(kind), data);
   return (result.pointerCaptureNode << 1) | (result.defaultPrevented ? 1u : 0u);

@@ -63,7 +63,7 @@ TEST(Palette, DerivedThemesHaveTheirKnownValues) {
   EXPECT_EQ(moss.bg2, "#d9dfd3");
   EXPECT_EQ(moss.bgEdge, "#cbd1c5");
   EXPECT_EQ(moss.face, "#f1f4ec");
-  EXPECT_EQ(moss.inkDim, "#7b8474");
+  EXPECT_EQ(moss.inkDim, "#576251");  // moved towards the ink to read at 4.5:1
   EXPECT_EQ(moss.inkFaint, "#a0a899");
   EXPECT_EQ(moss.line, "#b3baac");
   EXPECT_EQ(moss.hair, "#c9d0c2");
@@ -95,6 +95,21 @@ TEST(Palette, HandMadeThemesAreKeptAsWritten) {
   EXPECT_EQ(volcanic.panel, "rgba(32,25,23,0.85)");
   EXPECT_EQ(paletteFor("ordinary").autumn, "#9a5a2c");
   EXPECT_EQ(paletteFor("dawn").gold, "#3f618f");
+}
+
+// Every theme's dim text reads at 4.5:1 (WCAG AA) on the background and on the sheets'
+// cards, and the keyboard's focus ring (the ink) stands at 3:1 at least against both.
+TEST(Palette, TextAndFocusContrastInEveryTheme) {
+  for (const ThemeInfo& theme : THEMES) {
+    const Palette& tc = paletteFor(theme.key);
+    for (const std::string* background : {&tc.bg, &tc.bg2}) {
+      EXPECT_GE(contrastRatio(tc.inkDim, *background), 4.5) << theme.key << " inkDim on " << *background;
+      EXPECT_GE(contrastRatio(tc.ink, *background), 3) << theme.key << " focus ring on " << *background;
+    }
+  }
+  EXPECT_NEAR(contrastRatio("#000000", "#ffffff"), 21, 1e-9);
+  EXPECT_NEAR(contrastRatio("#777777", "#777777"), 1, 1e-9);
+  EXPECT_NEAR(contrastRatio("nonsense", "#ffffff"), 21, 1e-9);  // black
 }
 
 TEST(Palette, EveryThemeHasItsOwnPaletteAndSwatch) {

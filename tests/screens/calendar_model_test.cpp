@@ -55,6 +55,26 @@ TEST(AddMonthsTest, CrossesYearEndsBothWays) {
   EXPECT_EQ(addMonths({1583, 1, 1}, -1), (CivilDay{1583, 0, 1}));
 }
 
+TEST(KeyboardStepTest, ArrowsByDayAndWeekPagesByMonth) {
+  struct Case {
+    CivilDay from;
+    const char* key;
+    std::optional<CivilDay> to;
+  };
+  const Case cases[] = {
+      {{2026, 2, 5}, "ArrowRight", CivilDay{2026, 2, 6}},
+      {{2026, 2, 1}, "ArrowLeft", CivilDay{2026, 1, 28}},    // into February
+      {{2026, 11, 29}, "ArrowDown", CivilDay{2027, 0, 5}},   // into the next year
+      {{2026, 2, 5}, "ArrowUp", CivilDay{2026, 1, 26}},
+      {{2026, 0, 31}, "PageDown", CivilDay{2026, 1, 28}},    // the last day of a shorter month
+      {{2024, 2, 31}, "PageUp", CivilDay{2024, 1, 29}},      // a leap year's February
+      {{2026, 0, 15}, "PageUp", CivilDay{2025, 11, 15}},
+      {{2026, 2, 5}, "Enter", std::nullopt},
+      {{2026, 2, 5}, "a", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(keyboardStep(c.from, c.key), c.to) << c.key;
+}
+
 TEST(StepperTest, WrapsWithoutCarrying) {
   EXPECT_EQ(stepHour(23, Step::up), 0);
   EXPECT_EQ(stepHour(0, Step::down), 23);

@@ -34,6 +34,16 @@ class MainScreenTest : public ::testing::Test {
  protected:
   void start() { app.start(); }
 
+  // The dock's panel: the element that slides, above the readout of the day.
+  NodeId dockPanel() const {
+    NodeId panel = app.find("2026.03.05");
+    while (panel && app.page.dom.styleOf(panel, "transform").empty()) panel = app.page.dom.parentOf(panel);
+    return panel;
+  }
+  // A text within the dock (the row of explanations for the keyboard has titles like its
+  // layers').
+  NodeId inDock(const std::string& text) const { return app.page.dom.findByText(text, dockPanel()); }
+
   // Two touch pointers 40 px apart, moved to `apart` px apart (a pinch of apart / 40), then
   // lifted after `holdMs`.
   void pinch(double apart, double holdMs = 50) {
@@ -93,7 +103,7 @@ TEST_F(MainScreenTest, AFreshStartShowsTheClassicDialWithTheMonthAndDateRings) {
   EXPECT_EQ(page.find("SPR"), std::string::npos) << "no season ring";
   EXPECT_EQ(page.find("THU"), std::string::npos) << "no week ring";
   EXPECT_TRUE(app.shows("◐"));
-  EXPECT_FALSE(app.shows("Seasons")) << "the layer row is closed";
+  EXPECT_FALSE(inDock("Seasons")) << "the layer row is closed";
   EXPECT_EQ(app.page.dom.attributeOf(app.page.dom.findByTag("svg").front(), "width"),
             cssNumber(DIAL_SIZE));
   EXPECT_EQ(app.dialTransform(), placed(0, 0, 1));
@@ -154,6 +164,83 @@ TEST_F(MainScreenTest, TheTimersEndIsDrawnAboveAnOpenSheet) {
   app.page.keyUp(WINDOW_NODE, "Escape");
   app.page.frames(400);
   EXPECT_FALSE(app.shows("Color"));
+}
+
+// To assistive tools the dial is one image named by what it shows; the name follows the
+// minute, not the second.
+TEST_F(MainScreenTest, TheDialIsOneImageNamedByWhatItShows) {
+  start();
+  const NodeId svg = app.page.dom.findByTag("svg").front();
+  EXPECT_EQ(app.page.dom.attributeOf(svg, "role"), "img");
+  const std::string first = app.page.dom.attributeOf(svg, "aria-label");
+  EXPECT_TRUE(first.starts_with("Thursday, March 5, 2026, 10:00, Spring. ")) << first;
+  EXPECT_TRUE(first.ends_with(")")) << "the verse and its reference: " << first;
+  app.page.frames(30'000);
+  EXPECT_EQ(app.page.dom.attributeOf(svg, "aria-label"), first);
+  app.page.frames(30'000);
+  EXPECT_TRUE(app.page.dom.attributeOf(svg, "aria-label").starts_with("Thursday, March 5, 2026, 10:01"));
+  app.language.setLang("de");
+  app.page.frame();
+  EXPECT_TRUE(app.page.dom.attributeOf(svg, "aria-label").starts_with("Donnerstag, 5. März 2026, 10:01, Frühling"));
+}
+
+// From the keyboard: + and − zoom, the arrows move the zoomed dial, 0 resets; not while a
+// sheet is open.
+TEST_F(MainScreenTest, TheKeyboardZoomsAndMovesTheDial) {
+  start();
+  const auto press = [&](const char* key) {
+    EventData data;
+    data.key = key;
+    app.page.dispatch(WINDOW_NODE, EventKind::keyDown, data);
+    app.page.frames(SETTLE_MS + 20);
+  };
+  press("ArrowLeft");
+  EXPECT_EQ(app.dialTransform(), placed(0, 0, 1)) << "an unzoomed dial does not move";
+  press("+");
+  press("+");
+  EXPECT_EQ(app.dialTransform(), placed(0, 0, KEY_ZOOM_STEP * KEY_ZOOM_STEP));
+  press("ArrowLeft");
+  press("ArrowDown");
+  EXPECT_EQ(app.dialTransform(), placed(-KEY_SHIFT_PX, KEY_SHIFT_PX, KEY_ZOOM_STEP * KEY_ZOOM_STEP));
+  press("-");
+  EXPECT_EQ(app.dialTransform(), placed(-KEY_SHIFT_PX, KEY_SHIFT_PX, KEY_ZOOM_STEP));
+  press("0");
+  app.page.frames(VIEW_RESET_MS);
+  EXPECT_EQ(app.dialTransform(), placed(0, 0, 1));
+  app.tap("◐");  // with a sheet open the keys are the sheet's
+  press("+");
+  EXPECT_EQ(app.dialTransform(), placed(0, 0, 1));
+}
+
+// The ring explanations are reachable without the pointer: a row of buttons that open the
+// same sheets as a tap on the dial.
+TEST_F(MainScreenTest, TheExplanationsAreButtonsToo) {
+  start();
+  NodeId row = 0;
+  for (const NodeId node : app.page.dom.findByTag("div")) {
+    if (app.page.dom.attributeOf(node, "aria-label") == "What the dial shows") row = node;
+  }
+  ASSERT_NE(row, 0u);
+  EXPECT_EQ(app.page.dom.attributeOf(row, "class"), "keyboard-only");
+  app.page.click(app.page.dom.findByText("Weekdays", row));
+  app.page.frames(400);
+  EXPECT_TRUE(app.shows("WEEKDAYS"));
+  app.page.keyUp(WINDOW_NODE, "Escape");
+  app.page.frames(400);
+  app.page.click(app.page.dom.findByText("Verse of the day", row));
+  app.page.frames(400);
+  EXPECT_TRUE(app.shows("Share verse"));
+}
+
+// With the system's reduced motion, a sheet is there at once, without fading in.
+TEST_F(MainScreenTest, ReducedMotionShowsSheetsAtOnce) {
+  app.page.host.reducedMotion = true;
+  start();
+  app.tap("◐");
+  NodeId card = app.find("Color");
+  while (card && app.page.dom.attributeOf(card, "role") != "dialog") card = app.page.dom.parentOf(card);
+  ASSERT_NE(card, 0u);
+  EXPECT_EQ(app.page.dom.styleOf(app.page.dom.parentOf(card), "opacity"), "1");
 }
 
 TEST_F(MainScreenTest, TheDialFollowsTheMeasuredStage) {
@@ -271,13 +358,14 @@ TEST_F(MainScreenTest, TheDockSlidesInFromTheStripAndOutAfterFiveSeconds) {
 
   app.tap("2026.03.05");  // the readout opens the layer row
   for (const char* name : {"Seasons", "Months", "Days", "Weekdays", "Prayer", "Verse"}) {
-    EXPECT_TRUE(app.shows(name)) << name;
+    EXPECT_TRUE(inDock(name)) << name;
   }
   app.page.frames(4000);
-  app.tap("Weekdays");  // restarts the dock's auto-hide, not the row's
+  app.page.click(inDock("Weekdays"));  // restarts the dock's auto-hide, not the row's
+  app.page.frame();
   EXPECT_TRUE(app.store.state().layers.week);
   app.page.frames(2100);
-  EXPECT_FALSE(app.shows("Seasons")) << "the row hides 6 s after it opened";
+  EXPECT_FALSE(inDock("Seasons")) << "the row hides 6 s after it opened";
   EXPECT_EQ(dockShift(), "translateY(0px)");
   app.page.frames(3000);
   app.page.frames(DOCK_SLIDE_MS + 20);
@@ -289,7 +377,7 @@ TEST_F(MainScreenTest, TheDockSlidesInFromTheStripAndOutAfterFiveSeconds) {
   app.page.frames(READOUT_LONG_PRESS_MS + 50);
   app.page.pointer(held, EventKind::pointerUp, 10, 10);
   app.page.frame();
-  EXPECT_FALSE(app.shows("Seasons"));
+  EXPECT_FALSE(inDock("Seasons"));
 }
 
 TEST_F(MainScreenTest, AFaceWithoutRingsOffersOnlyThePrayerAndVerseSwitches) {
@@ -301,9 +389,9 @@ TEST_F(MainScreenTest, AFaceWithoutRingsOffersOnlyThePrayerAndVerseSwitches) {
   app.store.setFace("animal-lamb");
   start();
   app.tap("2026.03.05");
-  EXPECT_TRUE(app.shows("Prayer"));
-  EXPECT_TRUE(app.shows("Verse"));
-  EXPECT_FALSE(app.shows("Months"));
+  EXPECT_TRUE(inDock("Prayer"));
+  EXPECT_TRUE(inDock("Verse"));
+  EXPECT_FALSE(inDock("Months"));
 }
 
 // Without a chosen day the screen moves on to the new day at midnight; a chosen day stays

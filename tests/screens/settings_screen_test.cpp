@@ -97,7 +97,7 @@ TEST_F(SettingsScreenTest, TheRandomFaceTurnsOnOncePerDay) {
   const NodeId toggle =
       app.page.dom.childrenOf(app.page.dom.parentOf(app.page.dom.parentOf(app.find("Random face"))))
           .back();
-  EXPECT_EQ(app.page.dom.attributeOf(toggle, "aria-pressed"), "false");
+  EXPECT_EQ(app.page.dom.attributeOf(toggle, "aria-checked"), "false");
   app.nextRandom = 0.5;
   app.page.click(toggle);
   app.page.frame();
@@ -105,7 +105,7 @@ TEST_F(SettingsScreenTest, TheRandomFaceTurnsOnOncePerDay) {
   EXPECT_EQ(app.storage.getItem("randomFace"), "1");
   const std::string picked = app.store.state().faceKey;
   EXPECT_NE(picked, "classic");
-  EXPECT_EQ(app.page.dom.attributeOf(toggle, "aria-pressed"), "true");
+  EXPECT_EQ(app.page.dom.attributeOf(toggle, "aria-checked"), "true");
 
   app.page.click(toggle);  // off
   app.page.frame();

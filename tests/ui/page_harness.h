@@ -21,6 +21,7 @@ class FakeHost final : public PageHost {
   WindowSize windowSize() const override { return size; }
   bool windowActive() const override { return active; }
   std::vector<std::string> preferredLanguages() const override { return languages; }
+  bool prefersReducedMotion() const override { return reducedMotion; }
   ShareOutcome shareText(std::string_view text) override {
     shared.emplace_back(text);
     return shareOutcome;
@@ -57,6 +58,7 @@ class FakeHost final : public PageHost {
   WindowSize size{760, 900};
   bool active = true;
   std::vector<std::string> languages{"en-US"};
+  bool reducedMotion = false;
   std::vector<Download> downloads;
   std::vector<RasterRequest> rasterising;
   std::vector<std::string> opened;

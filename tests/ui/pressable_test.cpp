@@ -169,5 +169,48 @@ TEST(Pressable, TheFocusedControlActsOnEnterAndSpace) {
   EXPECT_EQ(page.dom.attributeOf(page.dom.parentOf(page.dom.findByText("card")), "tabindex"), "");
 }
 
+TEST(Pressable, ShiftWithEnterIsTheLongPress) {
+  Presses presses;
+  PageHarness page;
+  page.mount(button(presses, "held"));
+  const NodeId surface = page.dom.parentOf(page.dom.findByText("held"));
+  EXPECT_EQ(page.dom.attributeOf(surface, "aria-keyshortcuts"), "Shift+Enter");
+  EventData key;
+  key.key = "Enter";
+  key.shiftKey = true;
+  page.dispatch(surface, EventKind::keyDown, key);
+  EXPECT_EQ(presses.longPress, 1);
+  EXPECT_EQ(presses.press, 0);
+}
+
+// What a control is to assistive tools: its role, its state and its name.
+TEST(Pressable, RolesStatesAndNames) {
+  struct Case {
+    ControlRole role;
+    bool on;
+    std::vector<std::pair<const char*, const char*>> attributes;
+  };
+  const Case cases[] = {
+      {ControlRole::button, true, {{"role", "button"}, {"aria-pressed", ""}, {"aria-checked", ""}}},
+      {ControlRole::toggleButton, true, {{"role", "button"}, {"aria-pressed", "true"}}},
+      {ControlRole::toggleButton, false, {{"role", "button"}, {"aria-pressed", "false"}}},
+      {ControlRole::toggleSwitch, true, {{"role", "switch"}, {"aria-checked", "true"}}},
+      {ControlRole::radio, false, {{"role", "radio"}, {"aria-checked", "false"}}},
+  };
+  PageHarness page;
+  for (const Case& c : cases) {
+    page.mount(pressable({.surface = div(text("◐")), .onPress = [] {}, .role = c.role, .on = c.on,
+                          .name = "Appearance"}));
+    const NodeId surface = page.dom.parentOf(page.dom.findByText("◐"));
+    for (const auto& [name, value] : c.attributes) {
+      EXPECT_EQ(page.dom.attributeOf(surface, name), value) << name;
+    }
+    EXPECT_EQ(page.dom.attributeOf(surface, "aria-label"), "Appearance");
+  }
+  // Out of the tab order, for a grid's other cells.
+  page.mount(pressable({.surface = div(text("5")), .onPress = [] {}, .tabStop = false}));
+  EXPECT_EQ(page.dom.attributeOf(page.dom.parentOf(page.dom.findByText("5")), "tabindex"), "-1");
+}
+
 }  // namespace
 }  // namespace velmora

@@ -43,7 +43,7 @@ void AnimatedValue::setValue(double value) {
 void AnimatedValue::setValue(const TimingRequest& request) {
   ++writes_;
   frames_.cancelFrame(std::exchange(frame_, 0));
-  if (!std::isfinite(value_) || !std::isfinite(request.to)) {
+  if (!std::isfinite(value_) || !std::isfinite(request.to) || frames_.motionReduced()) {
     value_ = request.to;
     notify();
     return;

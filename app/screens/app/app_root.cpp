@@ -26,7 +26,7 @@ class AppRouter final : public ComponentWith<RouterProps> {
     AppContext& app = *props().app;
     const Route route = read(*props().navigator, &RouteState::route);
     const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
-    return column(flex(1), height("100%"), background(tc.bg),
+    return column(flex(1), height("100%"), background(tc.bg), css("--focus-ring", tc.ink),
                   route == Route::Main ? View{} : headerBar(route, tc),
                   div(flex(1), content(route)));
   }
@@ -38,7 +38,8 @@ class AppRouter final : public ComponentWith<RouterProps> {
         {.surface = div(padding(8), text("‹", color(tc.ink), fontSize(26), lineHeight(26))),
          .onPress = [this, route] {
            props().navigator->navigate(route == Route::Guide ? Route::Settings : Route::Main);
-         }});
+         },
+         .name = t.translate("a11y.back")});
     return row(height(52), padding(0, 12), background(tc.bg), alignItems("center"), back,
                text(t.translate(route == Route::Guide ? "guide.title" : "settings.title"),
                     color(tc.ink), fontSize(17), fontWeight(600), margin(0, 0, 0, 4)));

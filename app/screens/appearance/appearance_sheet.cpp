@@ -28,6 +28,7 @@ Style packTitleStyle(const Palette& tc) {
 // A card of a face or a theme: a picture, a name and an optional tag line.
 View choiceCard(const Palette& tc, bool current, View picture, std::string name, std::string tag,
                 Function<void()> onPress, std::string cardKey) {
+  const std::string accessibleName = tag.empty() ? name : name + ", " + tag;
   return pressable(
       {.surface = row(alignItems("center"), gap(10), padding(10), radius(12),
                       border(1, current ? tc.gold : "transparent"), width("47%"),
@@ -36,7 +37,10 @@ View choiceCard(const Palette& tc, bool current, View picture, std::string name,
                              tag.empty() ? View{}
                                          : text(std::move(tag), color(tc.inkFaint), fontSize(10.5),
                                                 margin(1, 0, 0, 0)))),
-       .onPress = std::move(onPress)},
+       .onPress = std::move(onPress),
+       .role = ControlRole::radio,
+       .on = current,
+       .name = accessibleName},
       key(std::move(cardKey)));
 }
 
@@ -90,7 +94,8 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
   View sectionHeader(const Palette& tc, bool open, std::string title, std::size_t count,
                      Function<void()> toggle) {
     return pressable(
-        {.surface = row(alignItems("center"), gap(8), margin(18, 0, 0, 0), padding(4, 0),
+        {.surface = row(attr("aria-expanded", open ? "true" : "false"), alignItems("center"),
+                        gap(8), margin(18, 0, 0, 0), padding(4, 0),
                         text(open ? "▾" : "▸", color(tc.inkDim), fontSize(13), width(14)),
                         text(std::move(title), packTitleStyle(tc)),
                         text(std::to_string(count), color(tc.inkFaint), fontSize(12),
@@ -116,7 +121,9 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
     return div(key("pack:" + pack.id),
                sectionHeader(tc, open, t.translate(pack.titleKey), pack.dials.size(),
                              [this, id = pack.id] { toggle(expanded_.packs, id); }),
-               open ? row(flexWrap("wrap"), gap(8), std::move(cards)) : View{});
+               open ? row(attr("role", "radiogroup"), attr("aria-label", t.translate(pack.titleKey)),
+                          flexWrap("wrap"), gap(8), std::move(cards))
+                    : View{});
   }
 
   View illustrationSection(const std::string& faceKey, const Palette& tc, const Translator& t) {
@@ -163,7 +170,10 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
     return div(key("group:" + groupKey),
                sectionHeader(tc, open, t.translate("themeGroup." + groupKey), themes.size(),
                              [this, groupKey] { toggle(expanded_.groups, groupKey); }),
-               open ? row(flexWrap("wrap"), gap(8), std::move(cards)) : View{});
+               open ? row(attr("role", "radiogroup"),
+                          attr("aria-label", t.translate("themeGroup." + groupKey)),
+                          flexWrap("wrap"), gap(8), std::move(cards))
+                    : View{});
   }
 
   void toggle(std::set<std::string, std::less<>>& open, const std::string& id) {

@@ -1,5 +1,7 @@
 #include "app/screens/calendar/calendar_model.h"
 
+#include <algorithm>
+
 #include <array>
 
 namespace velmora {
@@ -38,6 +40,22 @@ CivilDay addMonths(CivilDay day, int months) {
   const int index = day.year * 12 + day.month + months;
   const int year = index >= 0 ? index / 12 : (index - 11) / 12;
   return {year, index - year * 12, 1};
+}
+
+std::optional<CivilDay> keyboardStep(CivilDay day, std::string_view key) {
+  const auto byDays = [day](int days) { return civilFromDays(daysFromCivil(day) + days); };
+  const auto byMonths = [day](int months) {
+    CivilDay moved = addMonths(day, months);
+    moved.day = std::min(day.day, daysInMonth(moved.year, moved.month));
+    return moved;
+  };
+  if (key == "ArrowLeft") return byDays(-1);
+  if (key == "ArrowRight") return byDays(1);
+  if (key == "ArrowUp") return byDays(-7);
+  if (key == "ArrowDown") return byDays(7);
+  if (key == "PageUp") return byMonths(-1);
+  if (key == "PageDown") return byMonths(1);
+  return std::nullopt;
 }
 
 DayMarks dayMarks(CivilDay day, const std::vector<Festival>& monthFeasts,

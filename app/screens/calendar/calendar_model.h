@@ -22,6 +22,11 @@ std::vector<int> monthCells(int year, int month);
 // year ends.
 CivilDay addMonths(CivilDay day, int months);
 
+// Where a key moves the keyboard's day in the month grid: the arrows by a day or a week,
+// Page Up and Page Down to the same day of the month before or after (the last day where the
+// month is shorter); nothing for any other key.
+std::optional<CivilDay> keyboardStep(CivilDay day, std::string_view key);
+
 // The marks under a day of the grid: the colour token of the first feast on it, and
 // whether a reminder is dated on it.
 struct DayMarks {

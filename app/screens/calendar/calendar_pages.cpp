@@ -46,7 +46,7 @@ View scrollArea(View content) {
              std::move(content));
 }
 
-View dayCell(int day, const MonthPage& page, const Palette& tc,
+View dayCell(int day, const MonthPage& page, const Palette& tc, const Translator& t,
              const std::vector<Festival>& feasts) {
   if (day == 0) return div(width(SEVENTH), height(CELL_HEIGHT));
   const CivilDay date{page.shownMonth.year, page.shownMonth.month, day};
@@ -66,10 +66,15 @@ View dayCell(int day, const MonthPage& page, const Palette& tc,
                             : View{},
           marks.reminder ? div(width(DOT), height(DOT), radius(DOT / 2), background(tc.inkDim))
                          : View{});
-  return pressable(
-      {.surface = div(width(SEVENTH), height(CELL_HEIGHT), alignItems("center"), circle, dots),
-       .onPress = [onPick = page.onPickDay, date] { onPick(date); }},
-      key(std::to_string(day)));
+  const bool keyboardHere = date == page.keyboardDay;
+  View cell = div(width(SEVENTH), height(CELL_HEIGHT), alignItems("center"), circle, dots);
+  // The page's binding moves the focus to the cell that the keyboard just reached.
+  if (keyboardHere && page.focusMoved) cell = cell.with(attr("data-focus", "true"));
+  return pressable({.surface = std::move(cell),
+                    .onPress = [onPick = page.onPickDay, date] { onPick(date); },
+                    .tabStop = keyboardHere,
+                    .name = localizedDate(date, t)},
+                   key(std::to_string(day)));
 }
 
 View reminderRow(const Reminder& reminder, const DayPage& page, const Palette& tc,
@@ -92,7 +97,8 @@ View monthPageView(const MonthPage& page, const Palette& tc, const Translator& t
   const CivilDay month = page.shownMonth;
   const auto arrow = [&](const char* symbol, int months) {
     return pressable({.surface = text(symbol, color(tc.inkDim), fontSize(24), padding(4, 16)),
-                      .onPress = [onShift = page.onShift, months] { onShift(months); }});
+                      .onPress = [onShift = page.onShift, months] { onShift(months); },
+                      .name = t.translate(months < 0 ? "a11y.previousMonth" : "a11y.nextMonth")});
   };
   std::vector<View> names;
   const TranslatedValue shortNames = t.translate("weekday.short", returnObjects);
@@ -104,14 +110,21 @@ View monthPageView(const MonthPage& page, const Palette& tc, const Translator& t
   const std::vector<Festival> feasts = festivalsOfMonth(month.year, month.month);
   std::vector<View> cells;
   for (const int day : monthCells(month.year, month.month)) {
-    cells.push_back(dayCell(day, page, tc, feasts));
+    cells.push_back(dayCell(day, page, tc, t, feasts));
   }
   return div(
       row(alignItems("center"), justifyContent("space-between"), arrow("‹", -1),
           text(t.translate("calendar.monthTitle", {{"y", month.year}, {"m", month.month + 1}}),
                color(tc.ink), fontSize(18), fontWeight(700)),
           arrow("›", 1)),
-      row(margin(8, 0, 4, 0), std::move(names)), row(flexWrap("wrap"), std::move(cells)),
+      row(margin(8, 0, 4, 0), attr("aria-hidden", "true"), std::move(names)),
+      row(flexWrap("wrap"), std::move(cells),
+          onKeyDown([day = page.keyboardDay, onKeyboardDay = page.onKeyboardDay](Event& event) {
+            const std::optional<CivilDay> moved = keyboardStep(day, event.data().key);
+            if (!moved) return;
+            event.preventDefault();
+            onKeyboardDay(*moved);
+          })),
       text(t.translate("calendar.hint"), color(tc.inkFaint), fontSize(12), textAlign("center"),
            margin(10, 0, 0, 0)));
 }
@@ -181,26 +194,32 @@ View editPageView(const EditPage& page, const Palette& tc, const Translator& t) 
              padding(8, 14), radius(999), border(1, chosen ? tc.gold : tc.line),
              background(chosen ? tc.gold : "transparent"),
              text(t.translate("repeat." + name), color(chosen ? tc.bg : tc.inkDim), fontSize(13))),
-         .onPress = [onRepeat = page.onRepeat, name] { onRepeat(name); }},
+         .onPress = [onRepeat = page.onRepeat, name] { onRepeat(name); },
+         .role = ControlRole::radio,
+         .on = chosen},
         key(name)));
   }
-  const View time =
-      row(alignItems("center"), justifyContent("center"), gap(12),
-          timeStepper(
-              tc, draft.hour,
-              [onHour = page.onHour, hour = draft.hour] { onHour(stepHour(hour, Step::down)); },
-              [onHour = page.onHour, hour = draft.hour] { onHour(stepHour(hour, Step::up)); },
-              t.translate("prayer.hour")),
-          text(":", color(tc.inkDim), fontSize(28), fontWeight(700)),
-          timeStepper(
-              tc, draft.minute,
-              [onMinute = page.onMinute, minute = draft.minute] {
-                onMinute(stepMinute(minute, Step::down));
-              },
-              [onMinute = page.onMinute, minute = draft.minute] {
-                onMinute(stepMinute(minute, Step::up));
-              },
-              t.translate("prayer.minute")));
+  const View time = row(
+      alignItems("center"), justifyContent("center"), gap(12),
+      timeStepper({.value = draft.hour,
+                   .highest = 23,
+                   .label = t.translate("prayer.hour"),
+                   .name = t.translate("a11y.hour"),
+                   .onMinus = [onHour = page.onHour,
+                               hour = draft.hour] { onHour(stepHour(hour, Step::down)); },
+                   .onPlus = [onHour = page.onHour,
+                              hour = draft.hour] { onHour(stepHour(hour, Step::up)); }},
+                  tc),
+      text(":", color(tc.inkDim), fontSize(28), fontWeight(700), attr("aria-hidden", "true")),
+      timeStepper({.value = draft.minute,
+                   .highest = 59,
+                   .label = t.translate("prayer.minute"),
+                   .name = t.translate("a11y.minute"),
+                   .onMinus = [onMinute = page.onMinute,
+                               minute = draft.minute] { onMinute(stepMinute(minute, Step::down)); },
+                   .onPlus = [onMinute = page.onMinute,
+                              minute = draft.minute] { onMinute(stepMinute(minute, Step::up)); }},
+                  tc));
   const View save = pressable({.surface = div(margin(22, 0, 0, 0), padding(14, 0), radius(14),
                                               background(tc.gold), alignItems("center"),
                                               text(t.translate("common.save"), color(tc.bg),
@@ -219,10 +238,11 @@ View editPageView(const EditPage& page, const Palette& tc, const Translator& t) 
                   localizedDate(page.day, t), tc),
           title, sectionLabel(t.translate("calendar.time"), tc), time,
           sectionLabel(t.translate("calendar.repeat"), tc),
-          row(flexWrap("wrap"), gap(8), std::move(chips)),
+          row(attr("role", "radiogroup"), attr("aria-label", t.translate("calendar.repeat")),
+              flexWrap("wrap"), gap(8), std::move(chips)),
           row(alignItems("center"), justifyContent("space-between"), margin(18, 0, 0, 0),
               text(t.translate("calendar.notify"), color(tc.ink), fontSize(15)),
-              toggleSwitch(draft.notify, tc, page.onNotify)),
+              toggleSwitch(draft.notify, t.translate("calendar.notify"), tc, page.onNotify)),
           save, remove));
 }
 

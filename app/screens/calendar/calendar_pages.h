@@ -24,8 +24,13 @@ struct MonthPage {
   CivilDay today;
   CivilDay selected;
   const std::vector<Reminder>& reminders;
+  // The day the keyboard stands on: the grid's one place in the tab order; with
+  // `focusMoved`, the keyboard just moved it there and the focus follows.
+  CivilDay keyboardDay;
+  bool focusMoved = false;
   Function<void(int months)> onShift;  // -1 the month before, +1 the one after
   Function<void(CivilDay)> onPickDay;
+  Function<void(CivilDay)> onKeyboardDay;  // an arrow or page key moved the keyboard's day
 };
 
 struct DayPage {

@@ -53,7 +53,11 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
 
  protected:
   void propsChanged(const CalendarSheetProps& previous) override {
-    if (props().visible && !previous.visible) page_ = Page::month;
+    if (props().visible && !previous.visible) {
+      page_ = Page::month;
+      keyboardDay_.reset();
+      keyboardMoved_ = false;
+    }
   }
 
  private:
@@ -66,8 +70,11 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
                               .today = read(store, &AppState::today),
                               .selected = selected_,
                               .reminders = reminders,
+                              .keyboardDay = keyboardDay(),
+                              .focusMoved = keyboardMoved_,
                               .onShift = [this](int months) { shiftMonth(months); },
-                              .onPickDay = [this](CivilDay day) { pickDay(day); }},
+                              .onPickDay = [this](CivilDay day) { pickDay(day); },
+                              .onKeyboardDay = [this](CivilDay day) { moveKeyboard(day); }},
                              tc, t);
       case Page::day:
         return dayPageView({.day = selected_,
@@ -99,6 +106,7 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
 
   void show(Page page) {
     page_ = page;
+    keyboardMoved_ = false;
     redraw();
   }
 
@@ -110,6 +118,22 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
 
   void shiftMonth(int months) {
     shownMonth_ = addMonths(shownMonth_, months);
+    keyboardMoved_ = false;
+    redraw();
+  }
+
+  // The keyboard stands on the selected day while it is in the shown month, else on the
+  // month's first day, until an arrow or page key moves it.
+  CivilDay keyboardDay() const {
+    const CivilDay day = keyboardDay_.value_or(selected_);
+    const bool shown = day.year == shownMonth_.year && day.month == shownMonth_.month;
+    return shown ? day : CivilDay{shownMonth_.year, shownMonth_.month, 1};
+  }
+
+  void moveKeyboard(CivilDay day) {
+    keyboardDay_ = day;
+    keyboardMoved_ = true;
+    shownMonth_ = CivilDay{day.year, day.month, 1};
     redraw();
   }
 
@@ -166,6 +190,8 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
   Page page_ = Page::month;
   CivilDay shownMonth_;
   CivilDay selected_;
+  std::optional<CivilDay> keyboardDay_;
+  bool keyboardMoved_ = false;  // the focus follows the keyboard's day
   std::optional<std::string> editedId_;
   ReminderDraft draft_;
   std::string sessionTitle_;

@@ -7,22 +7,34 @@
 namespace velmora {
 namespace {
 
-View stepButton(const Palette& tc, const char* sign, Function<void()> onPress) {
+View stepButton(const Palette& tc, const char* sign, std::string name, Function<void()> onPress) {
   return pressable({.surface = div(width(54), height(38), radius(10), background(tc.face),
                                    alignItems("center"), justifyContent("center"),
                                    text(sign, color(tc.gold), fontSize(20), fontWeight(700))),
-                    .onPress = std::move(onPress)});
+                    .onPress = std::move(onPress),
+                    .name = std::move(name)});
 }
 
 }  // namespace
 
-View timeStepper(const Palette& tc, int value, Function<void()> onMinus,
-                 Function<void()> onPlus, const std::string& label) {
-  return column(alignItems("center"), gap(6), stepButton(tc, "＋", std::move(onPlus)),
-                text(twoDigits(value), color(tc.ink), fontSize(30), fontWeight(700), width(64),
-                     textAlign("center"), tabularNumbers()),
-                stepButton(tc, "－", std::move(onMinus)),
-                text(label, color(tc.inkFaint), fontSize(12)));
+View timeStepper(const TimeStepperProps& stepper, const Palette& tc) {
+  const std::string shown = twoDigits(stepper.value);
+  const View value = text(
+      shown, attr("role", "spinbutton"), attr("tabindex", "0"), attr("aria-label", stepper.name),
+      attr("aria-valuenow", stepper.value), attr("aria-valuemin", 0),
+      attr("aria-valuemax", stepper.highest), attr("aria-valuetext", shown),
+      onKeyDown([onMinus = stepper.onMinus, onPlus = stepper.onPlus](Event& event) {
+        const std::string& key = event.data().key;
+        if (key != "ArrowUp" && key != "ArrowDown") return;
+        event.preventDefault();
+        (key == "ArrowUp" ? onPlus : onMinus)();
+      }),
+      color(tc.ink), fontSize(30), fontWeight(700), width(64), textAlign("center"),
+      tabularNumbers());
+  return column(alignItems("center"), gap(6),
+                stepButton(tc, "＋", stepper.name + " +", stepper.onPlus), value,
+                stepButton(tc, "－", stepper.name + " −", stepper.onMinus),
+                text(stepper.label, color(tc.inkFaint), fontSize(12)));
 }
 
 }  // namespace velmora

@@ -1,6 +1,7 @@
 #pragma once
 // TimeStepper: a number of the clock set by steps: a plus button, the value as two digits,
-// a minus button, and a label under them.
+// a minus button, and a label under them. To assistive tools and the keyboard the value is
+// a spin button named `name`: the arrow keys up and down step it.
 #include <string>
 
 #include "app/core/function.h"
@@ -9,7 +10,15 @@
 
 namespace velmora {
 
-View timeStepper(const Palette& tc, int value, Function<void()> onMinus,
-                 Function<void()> onPlus, const std::string& label);
+struct TimeStepperProps {
+  int value = 0;
+  int highest = 59;    // the largest value
+  std::string label;   // shown under it ("h")
+  std::string name;    // its full name ("Hour")
+  Function<void()> onMinus;
+  Function<void()> onPlus;
+};
+
+View timeStepper(const TimeStepperProps& stepper, const Palette& tc);
 
 }  // namespace velmora

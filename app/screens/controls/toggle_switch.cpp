@@ -5,14 +5,16 @@
 
 namespace velmora {
 
-View toggleSwitch(bool on, const Palette& tc, Function<void()> onPress) {
+View toggleSwitch(bool on, const std::string& name, const Palette& tc, Function<void()> onPress) {
   return pressable(
-      {.surface = div(attr("aria-pressed", on ? "true" : "false"),
-                      width(44), height(26), radius(13), background(on ? tc.gold : tc.line),
+      {.surface = div(width(44), height(26), radius(13), background(on ? tc.gold : tc.line),
                       padding(2), alignItems(on ? "flex-end" : "flex-start"),
                       div(width(22), height(22), radius(11), background(on ? tc.bg : "#fff"))),
        .onPress = std::move(onPress),
-       .pressedOpacity = 1});
+       .pressedOpacity = 1,
+       .role = ControlRole::toggleSwitch,
+       .on = on,
+       .name = name});
 }
 
 }  // namespace velmora

@@ -1,5 +1,8 @@
 #pragma once
-// An on/off switch: a rounded track (gold when on) with a knob at the side of its state.
+// An on/off switch: a rounded track (gold when on) with a knob at the side of its state,
+// named for assistive tools by `name` (the text of its row).
+
+#include <string>
 
 #include "app/core/function.h"
 #include "app/core/palette.h"
@@ -7,6 +10,6 @@
 
 namespace velmora {
 
-View toggleSwitch(bool on, const Palette& tc, Function<void()> onPress);
+View toggleSwitch(bool on, const std::string& name, const Palette& tc, Function<void()> onPress);
 
 }  // namespace velmora

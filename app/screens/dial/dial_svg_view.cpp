@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/faces/dial_view.h"
+#include "app/screens/dial/dial_description.h"
 #include "app/faces/glyph.h"
 #include "app/faces/svg_attributes.h"
 #include "app/faces/svg_writer.h"
@@ -75,7 +76,11 @@ View keptOrDrawn(const Element& element, const PickHandler& onPick, const DrawnB
   return element == before.element ? before.view : elementView(element, onPick, &before);
 }
 
-View canvasView(double sizePx, std::vector<View> children, double canvasSize = CANVAS_SIZE) {
+// An svg of `sizePx` pixels showing a canvas of `canvasSize` units. Named by `description`,
+// it is one image to assistive tools (its texts are not read one by one); without one, they
+// pass over it.
+View canvasView(double sizePx, std::vector<View> children, double canvasSize = CANVAS_SIZE,
+                const std::string& description = {}) {
   ElementNode root;
   root.ns = Namespace::svg;
   root.tag = "svg";
@@ -84,6 +89,12 @@ View canvasView(double sizePx, std::vector<View> children, double canvasSize = C
   addPart(root, attr("width", side));
   addPart(root, attr("height", side));
   addPart(root, attr("viewBox", "0 0 " + canvas + " " + canvas));
+  if (description.empty()) {
+    addPart(root, attr("aria-hidden", "true"));
+  } else {
+    addPart(root, attr("role", "img"));
+    addPart(root, attr("aria-label", description));
+  }
   root.children = std::move(children);
   return View(std::move(root));
 }
@@ -121,7 +132,8 @@ const std::vector<View>& ElementViews::update(DisplayList drawing, const PickHan
   return views_;
 }
 
-View LiveDialSvg::view(const DialInputs& inputs, double sizePx, const PickHandler& onPick) {
+View LiveDialSvg::view(const DialInputs& inputs, double sizePx, const PickHandler& onPick,
+                       DialRole role) {
   LocalDateTime minute = inputs.now;
   minute.second = 0;
   minute.millisecond = 0;
@@ -141,6 +153,7 @@ View LiveDialSvg::view(const DialInputs& inputs, double sizePx, const PickHandle
     atMinute.now = minute;
     underGroup_ = svg::g(std::vector<View>(under_.update(DialUnderHands(atMinute), onPick)));
     drawnUnder_ = std::move(key);
+    description_ = role == DialRole::described ? dialDescription(atMinute) : std::string();
   }
   // The hands report no picks: taps pass through them to the face.
   const std::vector<View>& hands = hands_.update(DialHands(inputs), {});
@@ -148,7 +161,7 @@ View LiveDialSvg::view(const DialInputs& inputs, double sizePx, const PickHandle
   children.reserve(1 + hands.size());
   children.push_back(underGroup_);
   children.insert(children.end(), hands.begin(), hands.end());
-  return canvasView(sizePx, std::move(children));
+  return canvasView(sizePx, std::move(children), CANVAS_SIZE, description_);
 }
 
 }  // namespace velmora

@@ -46,9 +46,14 @@ class ElementViews {
 // degree. That drawing stands in one group before the hands, the same view from one
 // second to the next, so a second's redraw compares the hands alone and skips the group
 // whole. The palette and the face style are told apart by address: pass the catalogue's.
+// What a dial is to assistive tools: one image named by what it shows (the main dial), or a
+// picture that they pass over (miniatures, previews).
+enum class DialRole : std::uint8_t { described, decorative };
+
 class LiveDialSvg {
  public:
-  View view(const DialInputs& inputs, double sizePx, const PickHandler& onPick = {});
+  View view(const DialInputs& inputs, double sizePx, const PickHandler& onPick = {},
+            DialRole role = DialRole::decorative);
 
  private:
   struct UnderKey {
@@ -69,6 +74,7 @@ class LiveDialSvg {
   std::optional<UnderKey> drawnUnder_;
   ElementViews under_;
   View underGroup_;
+  std::string description_;  // made with the drawing under the hands, once a minute
   ElementViews hands_;
 };
 

@@ -65,7 +65,8 @@ class InfoSheet final : public ComponentWith<InfoSheetProps> {
                         div(width(CLOSE_SIZE), height(CLOSE_SIZE), radius(CLOSE_SIZE / 2),
                             border(1, tc.line), alignItems("center"), justifyContent("center"),
                             text("✕", color(tc.inkDim), fontSize(14)))),
-         .onPress = props().onClose});
+         .onPress = props().onClose,
+         .name = t.translate("common.close")});
     // The wrapper is not positioned, so that the close button is placed against the card.
     return div(position("static"), close,
                div(attr("class", "scroll-quiet"), maxHeight("70vh"), view));

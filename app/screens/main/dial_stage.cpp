@@ -25,7 +25,8 @@ class DialStage final : public ComponentWith<DialStageProps> {
         busyRelease_(runtime.scheduler()),
         guardedPick_([this](const PickEvent& pick) {
           if (!gestureBusy_) this->props().onPick(pick);
-        }) {}
+        }),
+        keys_(runtime.listenWindow(EventKind::keyDown, [this](Event& event) { keyPressed(event); })) {}
 
   View render() override {
     // A new face starts unzoomed.
@@ -99,6 +100,39 @@ class DialStage final : public ComponentWith<DialStageProps> {
     panBaseY_ = 0;
   }
 
+  void keyPressed(Event& event) {
+    if (props().adjusting || props().app->sheets.size() > 0 || event.claimed()) return;
+    const std::string& key = event.data().key;
+    const auto zoomTo = [this](double zoom) {
+      zoomBase_ = std::clamp(zoom, ZOOM_MIN, ZOOM_MAX);
+      zoom_.setValue(timingTo(zoomBase_, SETTLE_MS));
+      settleShift(zoomBase_);
+    };
+    const auto shiftBy = [this](double x, double y) {
+      panX_.setValue(panBaseX_ + x);
+      panY_.setValue(panBaseY_ + y);
+      settleShift(zoomBase_);
+    };
+    if (key == "+" || key == "=") {
+      zoomTo(zoomBase_ * KEY_ZOOM_STEP);
+    } else if (key == "-") {
+      zoomTo(zoomBase_ / KEY_ZOOM_STEP);
+    } else if (key == "0") {
+      resetView();
+    } else if (key == "ArrowLeft" && zoomBase_ > 1) {  // the dial moves as a drag moves it
+      shiftBy(-KEY_SHIFT_PX, 0);
+    } else if (key == "ArrowRight" && zoomBase_ > 1) {
+      shiftBy(KEY_SHIFT_PX, 0);
+    } else if (key == "ArrowUp" && zoomBase_ > 1) {
+      shiftBy(0, -KEY_SHIFT_PX);
+    } else if (key == "ArrowDown" && zoomBase_ > 1) {
+      shiftBy(0, KEY_SHIFT_PX);
+    } else {
+      return;
+    }
+    event.preventDefault();
+  }
+
   void holdPicks() {
     busyRelease_.clear();
     gestureBusy_ = true;
@@ -117,6 +151,7 @@ class DialStage final : public ComponentWith<DialStageProps> {
   Timeout busyRelease_;
   std::string shownFace_;
   PickHandler guardedPick_;
+  Subscription keys_;
 };
 
 }  // namespace

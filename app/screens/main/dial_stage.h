@@ -2,7 +2,8 @@
 // DialStage: the main screen's live dial in its zoom-and-move wrapper. Two pointers pinch
 // the view zoom, one pointer drags the zoomed dial, a double tap resets both; let go, the
 // zoom settles within 1 … 4 and the shift within the dial's reach. Taps on the dial reach
-// onPick unless a zoom or drag ended less than 220 ms before.
+// onPick unless a zoom or drag ended less than 220 ms before. From the keyboard, while no
+// sheet is open: + and − zoom by a step, the arrow keys move the zoomed dial, 0 resets.
 #include "app/screens/app/app_context.h"
 #include "app/screens/dial/dial_svg_view.h"
 #include "app/ui/view.h"
@@ -17,6 +18,8 @@ inline constexpr double PINCH_ZOOM_MAX = ZOOM_MAX * 1.15;
 inline constexpr double SETTLE_MS = 180;
 inline constexpr double VIEW_RESET_MS = 300;
 inline constexpr double PICK_GUARD_MS = 220;
+inline constexpr double KEY_ZOOM_STEP = 1.25;  // the factor of one press of + or −
+inline constexpr double KEY_SHIFT_PX = 40;     // the move of one press of an arrow key
 
 struct DialStageProps {
   AppContext* app = nullptr;

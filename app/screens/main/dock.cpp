@@ -35,7 +35,8 @@ class Dock final : public ComponentWith<DockProps> {
       return Style{transform("translateY(" + px(offset_.value()) + ")")};
     });
     const View panel = AnimatedView(
-        slid, background(tc.panel), borderTop(1, tc.line), padding(2, 10, 8, 10),
+        slid, attr("class", "shown-while-focused"), background(tc.panel), borderTop(1, tc.line),
+        padding(2, 10, 8, 10),
         onLayout([this](Event& event) { measured(event.data().height); }),
         layerRowShown_ ? layerRow(tc, t) : View{}, readout(tc, t));
     const View strip =
@@ -43,7 +44,9 @@ class Dock final : public ComponentWith<DockProps> {
                    : pressable({.surface = div(position("absolute"), left(0), right(0), bottom(0),
                                                height(BOTTOM_STRIP_HEIGHT), zIndex(STRIP_LAYER)),
                                 .onPress = [this] { show(); },
-                                .pressedOpacity = 1});
+                                .pressedOpacity = 1,
+                                // For the pointer: the keyboard shows the dock by entering it.
+                                .target = PressTarget::surfaceOnly});
     return div(panel, strip);
   }
 
@@ -65,7 +68,9 @@ class Dock final : public ComponentWith<DockProps> {
                [this, name] {
                  props().app->store.toggleLayer(name);
                  restartAutoHide();
-               }},
+               },
+           .role = ControlRole::toggleButton,
+           .on = on},
           key(name)));
     }
     return row(justifyContent("center"), gap(4), margin(0, 0, 8, 0), flexWrap("wrap"),

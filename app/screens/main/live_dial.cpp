@@ -28,7 +28,7 @@ class LiveDial final : public ComponentWith<LiveDialProps> {
             .artXform = read(
                 app.store, [](const AppState& state) { return placementOf(state, state.faceKey); }),
         },
-        props().size, props().onPick);
+        props().size, props().onPick, DialRole::described);
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/calendar/verse.h"
 #include "app/core/palette.h"
 #include "app/faces/catalogue.h"
 #include "app/screens/appearance/appearance_sheet.h"
@@ -31,11 +32,14 @@ struct StageSize {
   double height = 0;
 };
 
-View roundButton(const std::string& symbol, const Palette& tc, Function<void()> onPress) {
+// A button drawn as a symbol, named for assistive tools by what it does.
+View roundButton(const std::string& symbol, std::string name, const Palette& tc,
+                 Function<void()> onPress) {
   return pressable({.surface = div(width(36), height(36), radius(18), alignItems("center"),
                                    justifyContent("center"),
                                    text(symbol, color(tc.inkDim), fontSize(19), lineHeight(19))),
-                    .onPress = std::move(onPress)});
+                    .onPress = std::move(onPress),
+                    .name = std::move(name)});
 }
 
 struct MainScreenProps {
@@ -69,9 +73,11 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
   View render() override {
     AppContext& app = *props().app;
     const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Translator& t = read(app.language, &LanguageContext::t);
     const double dialSize = DIAL_SIZE_FACTOR * std::min(stage_.width, stage_.height);
     return column(
-        flex(1), height("100%"), background(tc.bg), overflow("hidden"), topBar(tc),
+        flex(1), height("100%"), background(tc.bg), overflow("hidden"), topBar(tc, t),
+        explanations(tc, t),
         div(flex(1), alignItems("center"), justifyContent("center"),
             onLayout([this](Event& event) { measured(event.data().width, event.data().height); }),
             dialStage({.app = &app,
@@ -101,12 +107,45 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
     return {window.width, std::round(window.height * FIRST_STAGE_HEIGHT_SHARE)};
   }
 
-  View topBar(const Palette& tc) {
+  View topBar(const Palette& tc, const Translator& t) {
     return row(zIndex(BAR_LAYER), justifyContent("flex-end"), alignItems("center"), gap(8),
                padding(6, 16, 0, 16), height(44),
-               roundButton("🕊", tc, openTimer_),
-               roundButton("◐", tc, [this] { setOpen(appearanceOpen_, true); }),
-               roundButton("⚙", tc, [this] { props().navigator->navigate(Route::Settings); }));
+               roundButton("🕊", t.translate("a11y.timer"), tc, openTimer_),
+               roundButton("◐", t.translate("a11y.appearance"), tc,
+                           [this] { setOpen(appearanceOpen_, true); }),
+               roundButton("⚙", t.translate("settings.title"), tc,
+                           [this] { props().navigator->navigate(Route::Settings); }));
+  }
+
+  // What a tap on the dial explains, as a row of buttons for the keyboard: out of sight until
+  // one of them has the focus.
+  View explanations(const Palette& tc, const Translator& t) {
+    AppStore& store = props().app->store;
+    const CivilDay day = read(store, viewedDay);
+    const FaceStyle& face = faceStyleFor(read(store, &AppState::faceKey));
+    const std::pair<std::string, InfoContent> entries[] = {
+        {t.translate("sheet.seasonTitle"), SeasonInfo{"", day}},
+        {t.translate("sheet.monthTitle"), MonthInfo{day}},
+        {t.translate("sheet.dateTitle"), DaysInfo{day}},
+        {t.translate("sheet.weekTitle"), WeekInfo{}},
+        {t.translate("sheet.prayerTitle"), PrayerInfo{}},
+        {t.translate("date.today"), TodayInfo{day, face.center}},
+        {t.translate("today.verseLabel"),
+         VerseInfo{verseForDial(face.fixedVerseKey, day, verseOffset_, t)}},
+    };
+    std::vector<View> buttons;
+    for (const auto& entry : entries) {
+      buttons.push_back(pressable(
+          {.surface = text(entry.first, color(tc.ink), fontSize(13), padding(6, 10), radius(8),
+                           border(1, tc.line), background(tc.bg2)),
+           .onPress = [this, content = entry.second] {
+             infoContent_ = content;
+             setOpen(infoOpen_, true);
+           }}));
+    }
+    return row(attr("class", "keyboard-only"), attr("role", "group"),
+               attr("aria-label", t.translate("a11y.explanations")), position("absolute"), top(50),
+               left(12), zIndex(BAR_LAYER), flexWrap("wrap"), gap(6), std::move(buttons));
   }
 
   // While adjusting, a transparent area over the whole stage takes every press: a drag

@@ -38,10 +38,11 @@ class LanguageSheet final : public ComponentWith<LanguageSheetProps> {
     std::vector<View> rows;
     for (const std::string_view choice : LANGUAGE_CHOICES) {
       const bool first = choice == LANGUAGE_CHOICES.front();
+      const std::string label = languageChoiceLabel(choice, t);
       rows.push_back(pressable(
           {.surface = row(alignItems("center"), justifyContent("space-between"), padding(14, 20),
                           first ? Style{} : Style{borderTop(1, tc.line)},
-                          text(languageChoiceLabel(choice, t), color(tc.ink), fontSize(16)),
+                          text(label, color(tc.ink), fontSize(16)),
                           choice == current ? text("✓", color(tc.gold), fontSize(16),
                                                    fontWeight(700))
                                             : View{}),
@@ -49,10 +50,15 @@ class LanguageSheet final : public ComponentWith<LanguageSheetProps> {
                [setLang = language.setLang, onClose = props().onClose, code = std::string(choice)] {
                  setLang(code);
                  onClose();
-               }},
+               },
+           .role = ControlRole::radio,
+           .on = choice == current,
+           .name = label},
           key(std::string(choice))));
     }
-    return div(attr("class", "scroll-quiet"), std::move(rows));
+    // One choice of several, the chosen one checked.
+    return div(attr("class", "scroll-quiet"), attr("role", "radiogroup"),
+               attr("aria-label", t.translate("settings.language")), std::move(rows));
   }
 
   View content_;

@@ -86,7 +86,7 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
             section(tc, t.translate("settings.face"),
                     {settingsRow(tc, t.translate("settings.randomFace"),
                                  t.translate("settings.randomFaceHint"),
-                                 toggleSwitch(randomFace, tc,
+                                 toggleSwitch(randomFace, t.translate("settings.randomFace"), tc,
                                               [&app, randomFace] {
                                                 app.store.setRandomFace(!randomFace);
                                               }))}),

@@ -40,7 +40,7 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
     const Translator& t = read(app.language, &LanguageContext::t);
     if (props().open) sheetContent_ = sheet(tc, t);
     if (doneVisible_) doneContent_ = done(tc, t);
-    return div(position("static"), running_ ? pill(tc) : View{},
+    return div(position("static"), running_ ? pill(tc, t) : View{},
                paletteSheet({.stack = &app.sheets,
                              .tc = &tc,
                              .visible = props().open,
@@ -98,10 +98,11 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
                    button(t.translate("timer.stop"), true, [this] { end(); })));
   }
 
-  View pill(const Palette& tc) {
+  View pill(const Palette& tc, const Translator& t) {
     const View cross = pressable({.surface = text("  ✕", color(tc.inkDim), fontSize(12)),
                                   .onPress = [this] { end(); },
-                                  .pressedOpacity = 1});
+                                  .pressedOpacity = 1,
+                                  .name = t.translate("a11y.endTimer")});
     return pressable(
         {.surface = row(position("absolute"), top(52), right(16), zIndex(PILL_LAYER),
                         alignItems("center"), gap(6), background(tc.panel), border(1, tc.line),
@@ -110,7 +111,8 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
                              tabularNumbers()),
                         cross),
          .onPress = [this] { props().onOpen(); },
-         .pressedOpacity = PILL_PRESSED_OPACITY});
+         .pressedOpacity = PILL_PRESSED_OPACITY,
+         .name = t.translate("a11y.timer") + " " + formatMinSec(remaining_)});
   }
 
   View done(const Palette& tc, const Translator& t) {
