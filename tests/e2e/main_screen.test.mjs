@@ -10,6 +10,10 @@ import {
 
 const served = servedPageInBrowser();
 
+// A layer's switch in the dock (the keyboard's row of explanations has titles like the
+// layers'): the buttons that say whether they are pressed.
+const layerButton = (page, name) => page.locator("[aria-pressed]", { hasText: new RegExp(`^${name}$`) });
+
 // Thursday 5 March 2026, 10:00 in the browser's zone.
 const THURSDAY = new Date(2026, 2, 5, 10, 0, 0);
 
@@ -41,11 +45,11 @@ test("the bottom strip slides the dock in, and it slides out after 5 s", async (
   assert.equal(await dockShift(page), "translateY(0px)");
   await page.getByText("Thursday · Today").waitFor();
   await page.getByText("2026.03.05", { exact: true }).click();  // the readout shows the layer switches
-  await page.getByText("Weekdays", { exact: true }).click();
+  await layerButton(page, "Weekdays").click();
   await page.waitForFunction(() => [...document.querySelectorAll("#root svg text")].some((node) => node.textContent === "THU"));
   await page.clock.runFor(5300);
   assert.match(await dockShift(page), /^translateY\([1-9]/);
-  assert.equal(await page.getByText("Weekdays", { exact: true }).count(), 0, "the layer row closed with the dock");
+  assert.equal(await layerButton(page, "Weekdays").count(), 0, "the layer row closed with the dock");
   await context.close();
 });
 
@@ -83,7 +87,7 @@ test("a press acts on release; a long press suppresses it unless the pointer mov
   await page.clock.runFor(500);
   await page.mouse.up();
   await page.clock.runFor(50);
-  assert.equal(await page.getByText("Seasons", { exact: true }).count(), 0, "the long press took the release");
+  assert.equal(await layerButton(page, "Seasons").count(), 0, "the long press took the release");
   await page.getByText("3/2026", { exact: true }).waitFor();  // it opened the calendar
   await page.keyboard.press("Escape");
   await page.clock.runFor(400);
@@ -94,7 +98,7 @@ test("a press acts on release; a long press suppresses it unless the pointer mov
   await page.clock.runFor(500);
   await page.mouse.up();
   await page.clock.resume();
-  await page.getByText("Seasons", { exact: true }).waitFor();
+  await layerButton(page, "Seasons").waitFor();
   await context.close();
 });
 
@@ -162,7 +166,7 @@ test("quick taps on tappable parts of the dial and a later drag behave as on the
   await page.mouse.click(centre.x, centre.y);
   await page.waitForTimeout(120);  // a person's double tap: the sheet is there for the second
   await page.mouse.click(centre.x, centre.y);
-  await page.getByText("Verse of the day").waitFor();
+  await page.locator("[role=dialog]").getByText("Verse of the day").waitFor();
   assert.equal(await dialTransform(page), "translate(0px, 0px) scale(2)", "the sheet took the second tap");
   await context.close();
 

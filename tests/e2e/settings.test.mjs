@@ -91,8 +91,8 @@ test("a language chosen in the sheet retitles everything at once and is kept", a
 test("the face of the day changes the face once, not again on a reload the same day", async () => {
   const { context, page } = await openApp(served, { clock: THURSDAY });
   await openSettings(page);
-  const toggle = page.locator("[aria-pressed]");
-  assert.equal(await toggle.getAttribute("aria-pressed"), "false");
+  const toggle = page.getByRole("switch", { name: "Random face" });
+  assert.equal(await toggle.getAttribute("aria-checked"), "false");
   await toggle.click();
   await page.waitForFunction(() => localStorage.getItem("randomFace") === "1");
   const picked = await page.evaluate(() => localStorage.getItem("face"));
@@ -101,7 +101,7 @@ test("the face of the day changes the face once, not again on a reload the same 
 
   await page.reload();
   await openSettings(page);
-  assert.equal(await page.locator("[aria-pressed]").getAttribute("aria-pressed"), "true");
+  assert.equal(await toggle.getAttribute("aria-checked"), "true");
   assert.equal(await page.evaluate(() => localStorage.getItem("face")), picked);
   await context.close();
 });

@@ -54,7 +54,7 @@ test("each ring's tap explains it, and the verse is shared to the clipboard", as
 
   const centre = await centreOf(mainDial(page));
   await page.mouse.click(centre.x, centre.y);
-  await exactly(page, "Verse of the day").click();
+  await inSheet(page, "Verse of the day").click();
   await exactly(page, "Share verse").click();
   await exactly(page, "Copied to the clipboard").waitFor();
   const copied = await page.evaluate(() => navigator.clipboard.readText());

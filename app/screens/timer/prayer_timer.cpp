@@ -71,7 +71,8 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
                      text(std::to_string(minutes), color(tc.ink), fontSize(22), fontWeight(700)),
                      text(t.translate("timer.min"), color(tc.inkDim), fontSize(11),
                           margin(2, 0, 0, 0))),
-             .onPress = [this, minutes] { start(minutes); }},
+             .onPress = [this, minutes] { start(minutes); },
+             .name = std::to_string(minutes) + " " + t.translate("timer.min")},
             key(std::to_string(minutes))));
       }
       return div(title(t.translate("timer.title"), tc),
