@@ -199,27 +199,25 @@ View editPageView(const EditPage& page, const Palette& tc, const Translator& t) 
          .on = chosen},
         key(name)));
   }
+  // The hour's and the minute's steppers: shown with the unit's short label, named in full.
+  const auto stepper = [&](int value, int highest, const std::string& unit,
+                           Function<void(Step)> step) {
+    return timeStepper({.value = value,
+                        .highest = highest,
+                        .label = t.translate("prayer." + unit),
+                        .name = t.translate("a11y." + unit),
+                        .onMinus = [step] { step(Step::down); },
+                        .onPlus = [step] { step(Step::up); }},
+                       tc);
+  };
   const View time = row(
       alignItems("center"), justifyContent("center"), gap(12),
-      timeStepper({.value = draft.hour,
-                   .highest = 23,
-                   .label = t.translate("prayer.hour"),
-                   .name = t.translate("a11y.hour"),
-                   .onMinus = [onHour = page.onHour,
-                               hour = draft.hour] { onHour(stepHour(hour, Step::down)); },
-                   .onPlus = [onHour = page.onHour,
-                              hour = draft.hour] { onHour(stepHour(hour, Step::up)); }},
-                  tc),
+      stepper(draft.hour, 23, "hour",
+              [onHour = page.onHour, hour = draft.hour](Step step) { onHour(stepHour(hour, step)); }),
       text(":", color(tc.inkDim), fontSize(28), fontWeight(700), attr("aria-hidden", "true")),
-      timeStepper({.value = draft.minute,
-                   .highest = 59,
-                   .label = t.translate("prayer.minute"),
-                   .name = t.translate("a11y.minute"),
-                   .onMinus = [onMinute = page.onMinute,
-                               minute = draft.minute] { onMinute(stepMinute(minute, Step::down)); },
-                   .onPlus = [onMinute = page.onMinute,
-                              minute = draft.minute] { onMinute(stepMinute(minute, Step::up)); }},
-                  tc));
+      stepper(draft.minute, 59, "minute", [onMinute = page.onMinute, minute = draft.minute](Step step) {
+        onMinute(stepMinute(minute, step));
+      }));
   const View save = pressable({.surface = div(margin(22, 0, 0, 0), padding(14, 0), radius(14),
                                               background(tc.gold), alignItems("center"),
                                               text(t.translate("common.save"), color(tc.bg),
