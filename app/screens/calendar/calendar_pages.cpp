@@ -20,10 +20,6 @@ constexpr double DOT = 4;
 constexpr double FEAST_GLYPH_BOX = 26;
 constexpr double FEAST_GLYPH_SIZE = 22;
 
-std::string weekdayName(const Translator& t, CivilDay day) {
-  return std::string(t.translate("weekday.full", returnObjects)[weekdayOf(day)].text());
-}
-
 View link(const std::string& label, const Palette& tc, Function<void()> onPress) {
   return div(alignItems("flex-start"),
              pressable({.surface = text(label, color(tc.gold), fontSize(15)),
@@ -166,7 +162,7 @@ View dayPageView(const DayPage& page, const Palette& tc, const Translator& t) {
        .onPress = page.onAdd});
   return scrollArea(div(link(t.translate("calendar.backMonth"), tc, page.onBack),
                         heading(localizedDate(day, t),
-                                weekdayName(t, day) + " · " + t.translate("season." + season), tc),
+                                localizedWeekday(day, t) + " · " + t.translate("season." + season), tc),
                         feastRow, verseCard, sectionLabel(t.translate("calendar.reminders"), tc),
                         rows.empty() ? text(t.translate("calendar.empty"), color(tc.inkDim),
                                             fontSize(13), margin(0, 0, 8, 0))

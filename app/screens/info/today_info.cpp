@@ -38,7 +38,7 @@ class TodayInfoView final : public ComponentWith<TodayInfoProps> {
         showsClock ? clockLine(now, tc) : View{},
         text(localizedDate(day, t),
              color(tc.ink), fontSize(16), fontWeight(600), margin(2, 0, 0, 0)),
-        text(std::string(t.translate("weekday.full", returnObjects)[weekdayOf(day)].text()) +
+        text(localizedWeekday(day, t) +
                  " · " + t.translate("season." + season),
              color(tc.inkDim), fontSize(13), margin(2, 0, 0, 0)),
         verseCard(verse, tc, t), feastCard(day, tc, t));

@@ -1,6 +1,7 @@
 #include "app/screens/main/dock.h"
 
 #include "app/core/date_text.h"
+#include "app/core/localized_date.h"
 #include "app/core/palette.h"
 #include "app/faces/catalogue.h"
 #include "app/screens/animation/animated_value.h"
@@ -80,7 +81,7 @@ class Dock final : public ComponentWith<DockProps> {
   View readout(const Palette& tc, const Translator& t) {
     const CivilDay day = read(props().app->store, viewedDay);
     const bool today = !read(props().app->store, previewing);
-    std::string weekday(t.translate("weekday.full", returnObjects)[weekdayOf(day)].text());
+    std::string weekday = localizedWeekday(day, t);
     if (today) weekday += " · " + t.translate("date.today");
     const View surface = row(
         alignItems("baseline"), padding(4, 14),
