@@ -18,6 +18,7 @@ class BenchPageHost final : public PageHost {
   void downloadFile(std::string_view, std::string_view, std::string_view) override {}
   void rasterisePng(std::string_view, int, Function<void(std::string)>) override {}
   void openExternal(std::string_view) override {}
+  void askHost(std::string_view, std::string, Function<void(HostAnswer)>) override {}
 };
 
 }  // namespace velmora

@@ -24,6 +24,13 @@ enum class ShareOutcome : std::uint8_t {
   unavailable,  // neither could be done
 };
 
+// The desktop host's answer to a command: its value as JSON, or, when `ok` is false, why
+// it failed (in a browser, where there is no host, it always fails).
+struct HostAnswer {
+  bool ok = false;
+  std::string json;
+};
+
 class PageHost {
  public:
   virtual ~PageHost() = default;
@@ -53,6 +60,10 @@ class PageHost {
                             Function<void(std::string png)> done) = 0;
   // Opens `url` outside the page, in a new browsing context without a way back to it.
   virtual void openExternal(std::string_view url) = 0;
+  // Sends `command` with its arguments (a JSON object) to the desktop host and later calls
+  // `done` with the answer, on the page's thread, never within this call.
+  virtual void askHost(std::string_view command, std::string argumentsJson,
+                       Function<void(HostAnswer)> done) = 0;
 };
 
 }  // namespace velmora

@@ -50,6 +50,12 @@ EM_JS(void, browserOpenExternal, (const char* url, int urlLength), {
   velmoraBrowser.openExternal(UTF8ToString(url, urlLength));
 });
 
+EM_JS(void, browserAskHost, (unsigned id, const char* command, int commandLength,
+                             const char* argumentsJson, int argumentsLength), {
+  velmoraBrowser.askHost(id, UTF8ToString(command, commandLength),
+                         UTF8ToString(argumentsJson, argumentsLength));
+});
+
 int length(std::string_view text) { return static_cast<int>(text.size()); }
 
 }  // namespace
@@ -105,6 +111,22 @@ void BrowserPageHost::pictureReady(std::uint32_t id, std::string png) {
 
 void BrowserPageHost::openExternal(std::string_view url) {
   browserOpenExternal(url.data(), length(url));
+}
+
+void BrowserPageHost::askHost(std::string_view command, std::string argumentsJson,
+                              Function<void(HostAnswer)> done) {
+  const std::uint32_t id = ++lastQuestionId_;
+  asking_.emplace(id, std::move(done));
+  browserAskHost(id, command.data(), length(command), argumentsJson.data(),
+                 length(argumentsJson));
+}
+
+void BrowserPageHost::hostAnswered(std::uint32_t id, HostAnswer answer) {
+  const auto waiting = asking_.find(id);
+  if (waiting == asking_.end()) return;
+  const Function<void(HostAnswer)> done = std::move(waiting->second);
+  asking_.erase(waiting);
+  done(std::move(answer));
 }
 
 }  // namespace velmora::web

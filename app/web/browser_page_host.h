@@ -21,13 +21,19 @@ class BrowserPageHost final : public PageHost {
   void rasterisePng(std::string_view svg, int sizePx,
                     Function<void(std::string png)> done) override;
   void openExternal(std::string_view url) override;
+  void askHost(std::string_view command, std::string argumentsJson,
+               Function<void(HostAnswer)> done) override;
 
   // The browser's answer to the rasterising request `id`: the PNG's bytes, or none.
   void pictureReady(std::uint32_t id, std::string png);
+  // The desktop host's answer to the question `id`.
+  void hostAnswered(std::uint32_t id, HostAnswer answer);
 
  private:
   std::map<std::uint32_t, Function<void(std::string png)>> rasterising_;
   std::uint32_t lastRasterId_ = 0;
+  std::map<std::uint32_t, Function<void(HostAnswer)>> asking_;
+  std::uint32_t lastQuestionId_ = 0;
 };
 
 }  // namespace velmora::web

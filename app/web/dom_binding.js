@@ -19,6 +19,15 @@ var velmoraBrowser = (() => {
   const names = [];
   const decoder = new TextDecoder();
   const encoder = new TextEncoder();
+
+  // Copies `bytes` into the module's memory for the length of one call of
+  // `receive(address, length)`.
+  const inModuleMemory = (bytes, receive) => {
+    const at = _malloc(Math.max(bytes.length, 1));
+    HEAPU8.set(bytes, at);
+    receive(at, bytes.length);
+    _free(at);
+  };
   const timers = new Map();
   let frameRequested = false;
   let layoutObserver = null;
@@ -256,12 +265,8 @@ var velmoraBrowser = (() => {
     // Draws an SVG document through an image onto a canvas and hands the PNG's bytes to
     // _velmora_picture_ready (none when the browser could not draw or encode it).
     rasterisePng(id, svg, size) {
-      const answer = (bytes) => {
-        const at = _malloc(Math.max(bytes.length, 1));
-        HEAPU8.set(bytes, at);
-        _velmora_picture_ready(id, at, bytes.length);
-        _free(at);
-      };
+      const answer = (bytes) =>
+        inModuleMemory(bytes, (at, length) => _velmora_picture_ready(id, at, length));
       const source = URL.createObjectURL(new Blob([svg], { type: "image/svg+xml" }));
       const image = new Image(size, size);
       image.onload = () => {
@@ -292,15 +297,24 @@ var velmoraBrowser = (() => {
     // Fetches a language's texts from the served files and hands their bytes to
     // _velmora_language_texts (none when they cannot be read).
     fetchLanguageTexts(language, address) {
-      const answer = (bytes) => {
-        const at = _malloc(Math.max(bytes.length, 1));
-        HEAPU8.set(bytes, at);
-        _velmora_language_texts(language, at, bytes.length);
-        _free(at);
-      };
+      const answer = (bytes) =>
+        inModuleMemory(bytes, (at, length) => _velmora_language_texts(language, at, length));
       fetch(address)
         .then((response) => (response.ok ? response.arrayBuffer() : new ArrayBuffer(0)))
         .then((buffer) => answer(new Uint8Array(buffer)), () => answer(new Uint8Array(0)));
+    },
+    // Sends a command to the desktop host (velmoraHost, which the host's own script
+    // defines) and hands its answer, as JSON or as the error's text, to
+    // _velmora_host_answered; in a browser there is no host and the answer is a failure.
+    askHost(id, command, argumentsJson) {
+      const answer = (ok, text) =>
+        inModuleMemory(encoder.encode(text), (at, length) =>
+          _velmora_host_answered(id, ok, at, length));
+      if (!window.velmoraHost) return void setTimeout(() => answer(false, "no desktop host"));
+      window.velmoraHost
+        .invoke(command, JSON.parse(argumentsJson))
+        .then((value) => answer(true, JSON.stringify(value === undefined ? null : value)),
+              (error) => answer(false, String((error && error.message) || error)));
     },
   };
 })();

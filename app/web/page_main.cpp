@@ -105,6 +105,11 @@ EMSCRIPTEN_KEEPALIVE void velmora_picture_ready(unsigned id, const char* bytes, 
   page->host.pictureReady(id, std::string(bytes, static_cast<size_t>(count)));
 }
 
+EMSCRIPTEN_KEEPALIVE void velmora_host_answered(unsigned id, bool ok, const char* bytes,
+                                                 int count) {
+  page->host.hostAnswered(id, {ok, std::string(bytes, static_cast<size_t>(count))});
+}
+
 EMSCRIPTEN_KEEPALIVE void velmora_language_texts(int language, const char* bytes, int count) {
   if (language < 0 || static_cast<std::size_t>(language) >= velmora::LANGUAGE_NAMES.size()) return;
   page->language.textsArrived(velmora::LANGUAGE_NAMES[static_cast<std::size_t>(language)].code,

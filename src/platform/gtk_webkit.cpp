@@ -28,6 +28,38 @@ struct GFreeDeleter {
 };
 using GOwnedText = std::unique_ptr<char, GFreeDeleter>;
 
+constexpr const char* NOTIFICATION_SERVICE = "org.freedesktop.Notifications";
+constexpr int BUS_QUESTION_TIMEOUT_MS = 1000;
+
+// Asks the bus itself a question of one argument; the answer, or null when it failed.
+GVariant* askBus(GDBusConnection* bus, const char* method, GVariant* argument,
+                 const char* answerType) {
+  return g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                     "org.freedesktop.DBus", method, argument,
+                                     G_VARIANT_TYPE(answerType), G_DBUS_CALL_FLAGS_NONE,
+                                     BUS_QUESTION_TIMEOUT_MS, nullptr, nullptr);
+}
+
+// Whether `name` answers on the bus now or is started by the bus when first called.
+bool busOffers(GDBusConnection* bus, const char* name) {
+  bool offered = false;
+  if (GVariant* owned = askBus(bus, "NameHasOwner", g_variant_new("(s)", name), "(b)")) {
+    g_variant_get(owned, "(b)", &offered);
+    g_variant_unref(owned);
+  }
+  if (offered) return true;
+  if (GVariant* startable = askBus(bus, "ListActivatableNames", nullptr, "(as)")) {
+    GVariantIter* names = nullptr;
+    g_variant_get(startable, "(as)", &names);
+    for (const char* each = nullptr; !offered && g_variant_iter_next(names, "&s", &each);) {
+      offered = g_strcmp0(each, name) == 0;
+    }
+    g_variant_iter_free(names);
+    g_variant_unref(startable);
+  }
+  return offered;
+}
+
 // ---- scheme requests ---------------------------------------------------------
 
 struct SchemeContext {
@@ -74,15 +106,16 @@ gboolean answerBridgeMessage(WebKitUserContentManager*, JSCValue* message,
                              WebKitScriptMessageReply* reply, gpointer data) {
   const auto* handler = static_cast<BridgeHandler*>(data);
   GOwnedText json(jsc_value_to_json(message, 0));
-  const CommandError error = guardCallback(
+  const BridgeAnswer answer = guardCallback(
       "running the page's command", [&] { return (*handler)(json ? json.get() : ""); },
-      [] { return CommandError("the host could not run the command"); });
-  if (error) {
-    webkit_script_message_reply_return_error_message(reply, error->c_str());
+      [] { return BridgeAnswer::failed("the host could not run the command"); });
+  if (answer.error) {
+    webkit_script_message_reply_return_error_message(reply, answer.error->c_str());
   } else {
-    JSCValue* nothing = jsc_value_new_null(jsc_value_get_context(message));
-    webkit_script_message_reply_return_value(reply, nothing);
-    g_object_unref(nothing);
+    JSCValue* value =
+        jsc_value_new_from_json(jsc_value_get_context(message), answer.value.dump().c_str());
+    webkit_script_message_reply_return_value(reply, value);
+    g_object_unref(value);
   }
   return TRUE;
 }
@@ -91,7 +124,18 @@ gboolean answerBridgeMessage(WebKitUserContentManager*, JSCValue* message,
 
 class GtkWebKitPlatform final : public Platform {
  public:
-  CommandError openWithDefaultHandler(const std::string& url) override {
+  // A notification service answers on the session bus under its well-known name, or is
+  // started by the bus when first called.
+  bool notificationsAvailable() override {
+    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, nullptr);
+    if (!bus) return false;
+    const bool available = busOffers(bus, NOTIFICATION_SERVICE);
+    g_object_unref(bus);
+    return available;
+  }
+
+ protected:
+  CommandError openWithDefaultHandlerImpl(const std::string& url) override {
     GError* error = nullptr;
     if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return std::nullopt;
     std::string message = error ? error->message : "no handler";
@@ -99,7 +143,6 @@ class GtkWebKitPlatform final : public Platform {
     return "cannot open " + url + ": " + message;
   }
 
- protected:
   void registerSchemeImpl(const AppConfig& config, SchemeHandler handler) override {
     schemeContext_ = std::make_unique<SchemeContext>(SchemeContext{std::move(handler), config.origin()});
     scheme_ = config.scheme;

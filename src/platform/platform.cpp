@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "opener/url_allow_list.h"
+
 namespace velmora::host {
 
 void Platform::registerScheme(const AppConfig& config, SchemeHandler handler) {
@@ -29,5 +31,10 @@ void Platform::openWindow(const AppConfig& config, const std::string& url) {
 }
 
 int Platform::run() { return runImpl(); }
+
+CommandError Platform::openWithDefaultHandler(const std::string& url) {
+  if (!isAllowedUrl(url)) return "the address is not allowed: " + url;
+  return openWithDefaultHandlerImpl(url);
+}
 
 }  // namespace velmora::host

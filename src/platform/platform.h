@@ -9,14 +9,14 @@
 
 #include "assets/asset_server.h"
 #include "config/app_config.h"
-#include "opener/bridge_command.h"
+#include "bridge/bridge.h"
 
 namespace velmora::host {
 
 // Answers one request of the page's private scheme, given the request's path.
 using SchemeHandler = std::function<AssetResponse(std::string_view path)>;
-// Runs one bridge message (JSON) and tells the page nothing or an error.
-using BridgeHandler = std::function<CommandError(std::string_view messageJson)>;
+// Runs one bridge message (JSON); its answer goes back to the page.
+using BridgeHandler = std::function<BridgeAnswer(std::string_view messageJson)>;
 
 class Platform {
  public:
@@ -35,8 +35,12 @@ class Platform {
   // program is already running, brings that window to the front and returns at once.
   int run();
 
-  // Opens `url` with the desktop's default handler without waiting; never a shell.
-  virtual CommandError openWithDefaultHandler(const std::string& url) = 0;
+  // Opens `url` with the desktop's default handler without waiting; never a shell. Only
+  // the addresses of the allow list are opened.
+  CommandError openWithDefaultHandler(const std::string& url);
+
+  // Whether the session has a service that shows notifications.
+  virtual bool notificationsAvailable() = 0;
 
  protected:
   virtual void registerSchemeImpl(const AppConfig& config, SchemeHandler handler) = 0;
@@ -44,6 +48,7 @@ class Platform {
   virtual void setBridgeHandlerImpl(BridgeHandler handler) = 0;
   virtual void openWindowImpl(const AppConfig& config, const std::string& url) = 0;
   virtual int runImpl() = 0;
+  virtual CommandError openWithDefaultHandlerImpl(const std::string& url) = 0;
 };
 
 // The platform of this build, or nullptr with `error` set when it cannot start (no display).

@@ -7,7 +7,7 @@
 
 #include "assets/asset_server.h"
 #include "config/app_config.h"
-#include "opener/bridge_command.h"
+#include "shell/desktop_commands.h"
 #include "platform/platform.h"
 #include "platform/worker_thread.h"
 
@@ -61,10 +61,8 @@ int runShell(const ShellOptions& options) {
     desktop.addPageScript(std::string(bridgeScript()));
     desktop.addPageScript(openerScript);
     for (const std::string& script : options.extraPageScripts) desktop.addPageScript(script);
-    desktop.setBridgeHandler([&desktop](std::string_view message) {
-      return runBridgeCommand(message, [&desktop](const std::string& url) {
-        return desktop.openWithDefaultHandler(url);
-      });
+    desktop.setBridgeHandler([commands = desktopCommands(desktop)](std::string_view message) {
+      return runBridgeCommand(message, commands);
     });
     desktop.openWindow(startUp->config, startUp->config.entryUrl());
     return desktop.run();

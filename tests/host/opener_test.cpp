@@ -3,9 +3,10 @@
 #include <vector>
 
 #include "assets/page_origin.h"
-#include "opener/bridge_command.h"
 #include "opener/navigation_policy.h"
 #include "opener/url_allow_list.h"
+#include "shell/desktop_commands.h"
+#include "fake_platform.h"
 
 namespace velmora::host {
 namespace {
@@ -44,13 +45,11 @@ TEST(UrlAllowList, RefusesSpacesAndControlCharacters) {
 class BridgeCommandTest : public ::testing::Test {
  protected:
   CommandError run(std::string_view message) {
-    return runBridgeCommand(message, [this](const std::string& url) -> CommandError {
-      opened.push_back(url);
-      return failOpen ? CommandError("no handler") : std::nullopt;
-    });
+    return runBridgeCommand(message, commands).error;
   }
-  std::vector<std::string> opened;
-  bool failOpen = false;
+  testing::FakePlatform platform;
+  const BridgeCommands commands = desktopCommands(platform);
+  std::vector<std::string>& opened = platform.opened;
 };
 
 TEST_F(BridgeCommandTest, OpensAnAllowedAddress) {
@@ -59,8 +58,23 @@ TEST_F(BridgeCommandTest, OpensAnAllowedAddress) {
   EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/terms"});
 }
 
+// The platform itself refuses what is not on the allow list, whoever asks.
+TEST_F(BridgeCommandTest, ThePlatformOpensOnlyAllowedAddresses) {
+  EXPECT_TRUE(platform.openWithDefaultHandler("file:///etc/passwd").has_value());
+  EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(BridgeCommandTest, TellsWhetherNotificationsCanBeShown) {
+  for (const bool available : {false, true}) {
+    platform.hasNotifications = available;
+    const BridgeAnswer answer = runBridgeCommand(R"({"cmd":"desktop|status"})", commands);
+    EXPECT_EQ(answer.error, std::nullopt);
+    EXPECT_EQ(answer.value.value("notifications", !available), available);
+  }
+}
+
 TEST_F(BridgeCommandTest, AFailedStartIsAnError) {
-  failOpen = true;
+  platform.failOpen = true;
   EXPECT_TRUE(run(R"({"cmd":"plugin:opener|open_url","args":{"url":"tel:123"}})").has_value());
 }
 

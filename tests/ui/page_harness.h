@@ -42,11 +42,32 @@ class FakeHost final : public PageHost {
     request.done(std::move(png));
   }
   void openExternal(std::string_view url) override { opened.emplace_back(url); }
+  // Keeps the question; a test answers it with answerHost.
+  void askHost(std::string_view command, std::string argumentsJson,
+               Function<void(HostAnswer)> done) override {
+    asked.push_back({std::string(command), std::move(argumentsJson), std::move(done)});
+  }
+  // Answers the oldest question about `command` (false when there is none).
+  bool answerHost(std::string_view command, HostAnswer answer) {
+    for (auto question = asked.begin(); question != asked.end(); ++question) {
+      if (question->command != command) continue;
+      const Function<void(HostAnswer)> done = std::move(question->done);
+      asked.erase(question);
+      done(std::move(answer));
+      return true;
+    }
+    return false;
+  }
 
   struct Download {
     std::string fileName;
     std::string mimeType;
     std::string bytes;
+  };
+  struct HostQuestion {
+    std::string command;
+    std::string argumentsJson;
+    Function<void(HostAnswer)> done;
   };
   struct RasterRequest {
     std::string svg;
@@ -61,6 +82,7 @@ class FakeHost final : public PageHost {
   bool reducedMotion = false;
   std::vector<Download> downloads;
   std::vector<RasterRequest> rasterising;
+  std::vector<HostQuestion> asked;
   std::vector<std::string> opened;
   std::vector<std::string> shared;
   ShareOutcome shareOutcome = ShareOutcome::copied;  // as on the desktop

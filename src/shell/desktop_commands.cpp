@@ -1,0 +1,26 @@
+#include "shell/desktop_commands.h"
+
+namespace velmora::host {
+namespace {
+
+// {url} → nothing: opens an allowed address with the desktop's default handler.
+BridgeAnswer openUrl(Platform& platform, const nlohmann::json& args) {
+  const auto url = args.find("url");
+  if (url == args.end() || !url->is_string()) return BridgeAnswer::failed("open_url needs a url");
+  return BridgeAnswer::from(platform.openWithDefaultHandler(url->get<std::string>()));
+}
+
+BridgeAnswer desktopStatus(Platform& platform) {
+  return {{{"notifications", platform.notificationsAvailable()}}, std::nullopt};
+}
+
+}  // namespace
+
+BridgeCommands desktopCommands(Platform& platform) {
+  return {
+      {std::string(OPEN_URL_COMMAND), [&platform](const nlohmann::json& args) { return openUrl(platform, args); }},
+      {std::string(DESKTOP_STATUS_COMMAND), [&platform](const nlohmann::json&) { return desktopStatus(platform); }},
+  };
+}
+
+}  // namespace velmora::host

@@ -1,0 +1,31 @@
+#pragma once
+// A platform that opens nothing: it records what the page's commands asked of it, and
+// answers as the test sets.
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace velmora::host::testing {
+
+class FakePlatform final : public Platform {
+ public:
+  bool notificationsAvailable() override { return hasNotifications; }
+
+  std::vector<std::string> opened;
+  bool failOpen = false;
+  bool hasNotifications = false;
+
+ protected:
+  void registerSchemeImpl(const AppConfig&, SchemeHandler) override {}
+  void addPageScriptImpl(std::string) override {}
+  void setBridgeHandlerImpl(BridgeHandler) override {}
+  void openWindowImpl(const AppConfig&, const std::string&) override {}
+  int runImpl() override { return 0; }
+  CommandError openWithDefaultHandlerImpl(const std::string& url) override {
+    opened.push_back(url);
+    return failOpen ? CommandError("no handler") : std::nullopt;
+  }
+};
+
+}  // namespace velmora::host::testing
