@@ -1,7 +1,9 @@
 #pragma once
 // NotificationService: the platform's notifications as the program uses them, and the
 // desktop's, which has none (it answers "denied" and schedules nothing).
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,22 @@ inline constexpr std::string_view NOTIFICATION_CHANNEL = "prayer";
 
 // When a notification rings. Only the fields of its type are meaningful.
 enum class TriggerType : uint8_t { date, daily, weekly, monthly, yearly, timeInterval };
+
+// The types by name, as a trigger is written in a message to the desktop host.
+struct TriggerTypeName {
+  TriggerType type;
+  std::string_view name;
+};
+inline constexpr std::array<TriggerTypeName, 6> TRIGGER_TYPE_NAMES = {{
+    {TriggerType::date, "date"},
+    {TriggerType::daily, "daily"},
+    {TriggerType::weekly, "weekly"},
+    {TriggerType::monthly, "monthly"},
+    {TriggerType::yearly, "yearly"},
+    {TriggerType::timeInterval, "timeInterval"},
+}};
+std::string_view triggerTypeName(TriggerType type);
+std::optional<TriggerType> triggerTypeNamed(std::string_view name);
 
 struct NotificationTrigger {
   TriggerType type = TriggerType::date;

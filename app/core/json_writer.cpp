@@ -50,6 +50,12 @@ JsonWriter& JsonWriter::number(double value) {
   return *this;
 }
 
+JsonWriter& JsonWriter::integer(std::int64_t value) {
+  beforeValue();
+  out_ += std::to_string(value);
+  return *this;
+}
+
 JsonWriter& JsonWriter::raw(std::string_view json) {
   beforeValue();
   out_ += json;

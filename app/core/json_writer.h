@@ -5,6 +5,7 @@
 //   JsonWriter json;
 //   json.beginObject().key("scale").number(1.5).key("id").text("a").endObject();
 //   json.take()  → {"scale":1.5,"id":"a"}
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,8 @@ class JsonWriter {
   JsonWriter& boolean(bool value);
   // Up to six decimals, as every number of the program is written; null when not finite.
   JsonWriter& number(double value);
+  // A whole number in full, however large (an instant in milliseconds, say).
+  JsonWriter& integer(std::int64_t value);
   // A value that is already JSON text, written as it stands.
   JsonWriter& raw(std::string_view json);
 

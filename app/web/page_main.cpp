@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "app/calendar/notification_service.h"
 #include "app/core/language.h"
 #include "app/core/language_state.h"
 #include "app/screens/app/app_root.h"
+#include "app/screens/desktop/host_notifications.h"
 #include "app/store/app_store.h"
 #include "app/ui/base_stylesheet.h"
 #include "app/ui/edit_batch.h"
@@ -50,7 +50,7 @@ struct Page {
   BrowserPageHost host;
   LocalStorage storage;
   DateLocalTime localTime;
-  DesktopNotificationService notifications;
+  HostNotificationService notifications{host, scheduler};
   LanguageState language{systemLanguage(host), &storage, programLanguageTables(),
                          fetchLanguageTexts};
   AppStore store{{storage, notifications, localTime, scheduler, [] { return browserRandom(); }}};

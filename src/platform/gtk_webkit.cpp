@@ -2,15 +2,21 @@
 //
 // Sections: helpers · scheme requests · bridge messages · the platform object (the
 // application and its one window, navigation and new windows, a web process that ends,
-// downloads). No exception reaches GLib: callbacks that run C++ which can throw run it
+// downloads, notifications). No exception reaches GLib: callbacks that run C++ which can throw run it
 // under guardCallback.
+#include <glib-unix.h>
 #include <gtk/gtk.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
 #include <webkit2/webkit2.h>
+
+#include <ctime>
 
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "app/core/system_local_time.h"
 #include "assets/page_origin.h"
 #include "downloads/download_path.h"
 #include "opener/navigation_policy.h"
@@ -167,10 +173,17 @@ class GtkWebKitPlatform final : public Platform {
   int runImpl() override {
     GtkApplication* application =
         gtk_application_new(identifier_.c_str(), G_APPLICATION_DEFAULT_FLAGS);
+    application_ = application;
     g_signal_connect(application, "activate", G_CALLBACK(activate), this);
     const int status = g_application_run(G_APPLICATION(application), 0, nullptr);
+    application_ = nullptr;
     g_object_unref(application);
     return status;
+  }
+
+  void scheduleNotificationsImpl(std::vector<Ringing> ringings) override {
+    ringings_.replace(std::move(ringings), wallClockMs());
+    armNextRinging();
   }
 
  private:
@@ -460,6 +473,74 @@ class GtkWebKitPlatform final : public Platform {
     return folder;
   }
 
+  // ---- notifications ----
+
+  static int64_t wallClockMs() { return g_get_real_time() / 1000; }
+
+  // One timer on the wall clock, for the next ringing: it fires at that moment of the
+  // clock however long the machine slept in between, and early when the clock is set, and
+  // the schedule is then looked at again; so is it when the time zone changes.
+  void armNextRinging() {
+    if (!watchingTheClock()) return;
+    itimerspec when{};  // all zero: disarmed
+    if (const std::optional<int64_t> next = ringings_.nextMoment(SystemLocalTime())) {
+      const int64_t moment = std::max<int64_t>(*next, 1);
+      when.it_value.tv_sec = static_cast<time_t>(moment / 1000);
+      when.it_value.tv_nsec = static_cast<long>(moment % 1000) * 1'000'000;
+    }
+    timerfd_settime(clockTimer_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &when, nullptr);
+  }
+
+  bool watchingTheClock() {
+    if (clockTimer_ >= 0) return true;
+    clockTimer_ = timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK);
+    if (clockTimer_ < 0) return false;
+    g_unix_fd_add(clockTimer_, G_IO_IN, clockTimerFired, this);
+    GFile* zoneFile = g_file_new_for_path("/etc/localtime");
+    zoneWatch_ = g_file_monitor_file(zoneFile, G_FILE_MONITOR_NONE, nullptr, nullptr);
+    g_object_unref(zoneFile);
+    if (zoneWatch_) g_signal_connect(zoneWatch_, "changed", G_CALLBACK(timeZoneChanged), this);
+    return true;
+  }
+
+  static gboolean clockTimerFired(int timer, GIOCondition, gpointer data) {
+    // The read fails with ECANCELED when the clock was set; either way the schedule is
+    // looked at again.
+    std::uint64_t expirations = 0;
+    [[maybe_unused]] const ssize_t read = ::read(timer, &expirations, sizeof expirations);
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    guardCallback("ringing notifications", [&] { self->ringDueNotifications(); }, [] {});
+    return G_SOURCE_CONTINUE;
+  }
+
+  static void timeZoneChanged(GFileMonitor*, GFile*, GFile*, GFileMonitorEvent, gpointer data) {
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    guardCallback("following the time zone", [&] { self->ringDueNotifications(); }, [] {});
+  }
+
+  // The prayer timer's end is shown only when the window is not in front: there, the
+  // page shows its own dialog.
+  void ringDueNotifications() {
+    tzset();  // the C library reads a replaced zone file only when asked to
+    const bool windowInFront = window_ && gtk_window_is_active(GTK_WINDOW(window_));
+    for (const Ringing& ringing : ringings_.takeDue(wallClockMs(), SystemLocalTime())) {
+      if (ringing.onlyWhenAway && windowInFront) continue;
+      showNotification(ringing);
+    }
+    armNextRinging();
+  }
+
+  // Shown through the application, so that clicking it activates the application, which
+  // brings the window to the front.
+  void showNotification(const Ringing& ringing) {
+    if (!application_) return;
+    GNotification* notification = g_notification_new(ringing.title.c_str());
+    if (!ringing.body.empty()) g_notification_set_body(notification, ringing.body.c_str());
+    const std::string identifier = "ringing-" + std::to_string(++notificationsShown_);
+    g_application_send_notification(G_APPLICATION(application_), identifier.c_str(), notification);
+    g_object_unref(notification);
+  }
+
   std::unique_ptr<SchemeContext> schemeContext_;
   std::unique_ptr<BridgeHandler> bridgeHandler_;
   std::vector<std::string> scripts_;
@@ -468,6 +549,11 @@ class GtkWebKitPlatform final : public Platform {
   GtkWidget* window_ = nullptr;
   GtkWidget* view_ = nullptr;  // gone once the page has stopped for good
   WebProcessRecovery recovery_;
+  GtkApplication* application_ = nullptr;  // while it runs
+  RingingSchedule ringings_;
+  int clockTimer_ = -1;
+  GFileMonitor* zoneWatch_ = nullptr;
+  unsigned notificationsShown_ = 0;
 };
 
 }  // namespace

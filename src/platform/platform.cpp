@@ -37,4 +37,9 @@ CommandError Platform::openWithDefaultHandler(const std::string& url) {
   return openWithDefaultHandlerImpl(url);
 }
 
+void Platform::scheduleNotifications(std::vector<Ringing> ringings) {
+  if (ringings.size() > MAX_RINGINGS) ringings.resize(MAX_RINGINGS);
+  scheduleNotificationsImpl(std::move(ringings));
+}
+
 }  // namespace velmora::host

@@ -9,6 +9,7 @@
 
 #include "assets/asset_server.h"
 #include "config/app_config.h"
+#include "notifications/ringing_schedule.h"
 #include "bridge/bridge.h"
 
 namespace velmora::host {
@@ -41,6 +42,9 @@ class Platform {
 
   // Whether the session has a service that shows notifications.
   virtual bool notificationsAvailable() = 0;
+  // Replaces the notifications the program rings, whether its window is shown or not;
+  // more than MAX_RINGINGS keep the first ones.
+  void scheduleNotifications(std::vector<Ringing> ringings);
 
  protected:
   virtual void registerSchemeImpl(const AppConfig& config, SchemeHandler handler) = 0;
@@ -49,6 +53,7 @@ class Platform {
   virtual void openWindowImpl(const AppConfig& config, const std::string& url) = 0;
   virtual int runImpl() = 0;
   virtual CommandError openWithDefaultHandlerImpl(const std::string& url) = 0;
+  virtual void scheduleNotificationsImpl(std::vector<Ringing> ringings) = 0;
 };
 
 // The platform of this build, or nullptr with `error` set when it cannot start (no display).

@@ -14,12 +14,20 @@ BridgeAnswer desktopStatus(Platform& platform) {
   return {{{"notifications", platform.notificationsAvailable()}}, std::nullopt};
 }
 
+BridgeAnswer scheduleNotifications(Platform& platform, const nlohmann::json& args) {
+  auto schedule = readSchedule(args);
+  if (auto* refusal = std::get_if<std::string>(&schedule)) return BridgeAnswer::failed(*refusal);
+  platform.scheduleNotifications(std::get<std::vector<Ringing>>(std::move(schedule)));
+  return {};
+}
+
 }  // namespace
 
 BridgeCommands desktopCommands(Platform& platform) {
   return {
       {std::string(OPEN_URL_COMMAND), [&platform](const nlohmann::json& args) { return openUrl(platform, args); }},
       {std::string(DESKTOP_STATUS_COMMAND), [&platform](const nlohmann::json&) { return desktopStatus(platform); }},
+      {std::string(SCHEDULE_NOTIFICATIONS_COMMAND), [&platform](const nlohmann::json& args) { return scheduleNotifications(platform, args); }},
   };
 }
 

@@ -122,13 +122,14 @@ TEST(JsonWriter, SeparatesEscapesAndWritesNumbers) {
   JsonWriter json;
   json.beginObject();
   json.key("list").beginArray().number(1.5).number(-0.25).number(1.0 / 3).number(NAN).endArray();
+  json.key("instants").beginArray().integer(1'790'000'060'000).integer(-5).endArray();
   json.key("text").text("quote \" back \\ line \n bell \x07 \xC3\xA9");
   json.key("empty").beginObject().endObject();
   json.key("kept").raw(R"({ "as" : "stored" })");
   json.key("on").boolean(false);
   json.endObject();
   EXPECT_EQ(json.take(),
-            R"({"list":[1.5,-0.25,0.333333,null],"text":"quote \" back \\ line \u000a bell \u0007 )"
+            R"({"list":[1.5,-0.25,0.333333,null],"instants":[1790000060000,-5],"text":"quote \" back \\ line \u000a bell \u0007 )"
             "\xC3\xA9"
             R"(","empty":{},"kept":{ "as" : "stored" },"on":false})");
 }

@@ -13,6 +13,7 @@ class FakePlatform final : public Platform {
   bool notificationsAvailable() override { return hasNotifications; }
 
   std::vector<std::string> opened;
+  std::vector<std::vector<Ringing>> schedules;
   bool failOpen = false;
   bool hasNotifications = false;
 
@@ -25,6 +26,9 @@ class FakePlatform final : public Platform {
   CommandError openWithDefaultHandlerImpl(const std::string& url) override {
     opened.push_back(url);
     return failOpen ? CommandError("no handler") : std::nullopt;
+  }
+  void scheduleNotificationsImpl(std::vector<Ringing> ringings) override {
+    schedules.push_back(std::move(ringings));
   }
 };
 

@@ -95,7 +95,8 @@ const ADD_REMINDER = `
     title.value = "Vigil at dawn";
     title.dispatchEvent(new Event("input", { bubbles: true }));
     await pressText("Save");
-    await pressText("OK");  // notifications are off on the desktop
+    await found("Notifications off");  // no notification service answers here
+    await pressText("OK");
     report("reminders/" + JSON.parse(localStorage.getItem("reminders")).length);
   });
 `;
