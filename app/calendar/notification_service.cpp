@@ -1,13 +1,6 @@
 #include "app/calendar/notification_service.h"
 
 namespace velmora {
-namespace {
-
-NotificationPermission denied() {
-  return {"denied", false};
-}
-
-}  // namespace
 
 std::string_view triggerTypeName(TriggerType type) {
   for (const TriggerTypeName& each : TRIGGER_TYPE_NAMES) {
@@ -22,19 +15,6 @@ std::optional<TriggerType> triggerTypeNamed(std::string_view name) {
   }
   return std::nullopt;
 }
-
-NotificationPermission DesktopNotificationService::getPermission() { return denied(); }
-
-NotificationPermission DesktopNotificationService::requestPermission() { return denied(); }
-
-void DesktopNotificationService::cancelAllScheduled() {}
-
-std::string DesktopNotificationService::schedule(const NotificationContent&,
-                                                 const NotificationTrigger&) {
-  return {};
-}
-
-void DesktopNotificationService::cancel(std::string_view) {}
 
 bool ensurePermission(NotificationService& service) {
   try {

@@ -1,6 +1,5 @@
 #pragma once
-// NotificationService: the platform's notifications as the program uses them, and the
-// desktop's, which has none (it answers "denied" and schedules nothing).
+// NotificationService: the platform's notifications as the program uses them.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -68,16 +67,6 @@ class NotificationService {
   virtual std::string schedule(const NotificationContent& content,
                                const NotificationTrigger& trigger) = 0;
   virtual void cancel(std::string_view identifier) = 0;
-};
-
-// The desktop build's service: no system notifications.
-class DesktopNotificationService final : public NotificationService {
- public:
-  NotificationPermission getPermission() override;
-  NotificationPermission requestPermission() override;
-  void cancelAllScheduled() override;
-  std::string schedule(const NotificationContent& content, const NotificationTrigger& trigger) override;
-  void cancel(std::string_view identifier) override;
 };
 
 // Whether notifications are allowed: asks for the permission, and requests it only when it

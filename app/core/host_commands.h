@@ -12,5 +12,8 @@ inline constexpr std::string_view DESKTOP_STATUS_COMMAND = "desktop|status";
 // {"notifications": [{title, body, onlyWhenAway, trigger}, …]} → null: replaces the
 // notifications the host rings.
 inline constexpr std::string_view SCHEDULE_NOTIFICATIONS_COMMAND = "notifications|schedule";
+// {"png": the picture's bytes as Base64} → {"path"}: saves a PNG picture in the user's
+// Pictures folder under a new name.
+inline constexpr std::string_view SAVE_PICTURE_COMMAND = "pictures|save";
 
 }  // namespace velmora

@@ -20,6 +20,7 @@
 #include "assets/page_origin.h"
 #include "downloads/download_path.h"
 #include "opener/navigation_policy.h"
+#include "pictures/picture_file.h"
 #include "platform/callback_guard.h"
 #include "platform/platform.h"
 #include "recovery/web_process_recovery.h"
@@ -179,6 +180,12 @@ class GtkWebKitPlatform final : public Platform {
     application_ = nullptr;
     g_object_unref(application);
     return status;
+  }
+
+  std::variant<std::filesystem::path, std::string> savePictureImpl(std::string_view png) override {
+    const char* pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
+    const std::filesystem::path folder = pictures ? pictures : g_get_home_dir();
+    return writeNewPicture(folder / PICTURES_SUBFOLDER, png, wallClockMs());
   }
 
   void scheduleNotificationsImpl(std::vector<Ringing> ringings) override {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "opener/url_allow_list.h"
+#include "pictures/picture_file.h"
 
 namespace velmora::host {
 
@@ -40,6 +41,12 @@ CommandError Platform::openWithDefaultHandler(const std::string& url) {
 void Platform::scheduleNotifications(std::vector<Ringing> ringings) {
   if (ringings.size() > MAX_RINGINGS) ringings.resize(MAX_RINGINGS);
   scheduleNotificationsImpl(std::move(ringings));
+}
+
+std::variant<std::filesystem::path, std::string> Platform::savePicture(std::string_view png) {
+  if (png.size() > MAX_PICTURE_BYTES) return std::string("the picture is too large");
+  if (!isPng(png)) return std::string("the picture is not a PNG file");
+  return savePictureImpl(png);
 }
 
 }  // namespace velmora::host

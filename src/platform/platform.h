@@ -2,10 +2,12 @@
 // Platform: the small set of services the shell needs from a desktop system. One
 // implementation per platform (platform/gtk_webkit.cpp today). The public methods check
 // their input once and call the platform's hooks.
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "assets/asset_server.h"
 #include "config/app_config.h"
@@ -45,6 +47,9 @@ class Platform {
   // Replaces the notifications the program rings, whether its window is shown or not;
   // more than MAX_RINGINGS keep the first ones.
   void scheduleNotifications(std::vector<Ringing> ringings);
+  // Saves a PNG picture in the user's Pictures folder (the home folder without one), in
+  // its PICTURES_SUBFOLDER, under a name of its own; the path, or why it was not saved.
+  std::variant<std::filesystem::path, std::string> savePicture(std::string_view png);
 
  protected:
   virtual void registerSchemeImpl(const AppConfig& config, SchemeHandler handler) = 0;
@@ -54,6 +59,7 @@ class Platform {
   virtual int runImpl() = 0;
   virtual CommandError openWithDefaultHandlerImpl(const std::string& url) = 0;
   virtual void scheduleNotificationsImpl(std::vector<Ringing> ringings) = 0;
+  virtual std::variant<std::filesystem::path, std::string> savePictureImpl(std::string_view png) = 0;
 };
 
 // The platform of this build, or nullptr with `error` set when it cannot start (no display).

@@ -1,5 +1,7 @@
 #include "shell/desktop_commands.h"
 
+#include "app/core/base64.h"
+
 namespace velmora::host {
 namespace {
 
@@ -21,6 +23,17 @@ BridgeAnswer scheduleNotifications(Platform& platform, const nlohmann::json& arg
   return {};
 }
 
+// {png: Base64} → {path}
+BridgeAnswer savePicture(Platform& platform, const nlohmann::json& args) {
+  const auto encoded = args.find("png");
+  if (encoded == args.end() || !encoded->is_string()) return BridgeAnswer::failed("save needs the picture");
+  const std::optional<std::string> png = base64Decode(encoded->get_ref<const std::string&>());
+  if (!png) return BridgeAnswer::failed("the picture is not Base64");
+  auto saved = platform.savePicture(*png);
+  if (auto* refusal = std::get_if<std::string>(&saved)) return BridgeAnswer::failed(*refusal);
+  return {{{"path", std::get<std::filesystem::path>(saved).string()}}, std::nullopt};
+}
+
 }  // namespace
 
 BridgeCommands desktopCommands(Platform& platform) {
@@ -28,6 +41,7 @@ BridgeCommands desktopCommands(Platform& platform) {
       {std::string(OPEN_URL_COMMAND), [&platform](const nlohmann::json& args) { return openUrl(platform, args); }},
       {std::string(DESKTOP_STATUS_COMMAND), [&platform](const nlohmann::json&) { return desktopStatus(platform); }},
       {std::string(SCHEDULE_NOTIFICATIONS_COMMAND), [&platform](const nlohmann::json& args) { return scheduleNotifications(platform, args); }},
+      {std::string(SAVE_PICTURE_COMMAND), [&platform](const nlohmann::json& args) { return savePicture(platform, args); }},
   };
 }
 

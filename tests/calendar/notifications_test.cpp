@@ -1,5 +1,5 @@
 // Reminders as stored (lenient reading), the requests and triggers they turn into, the
-// rebuild through the notification service, and the desktop service's answers.
+// rebuild through the notification service.
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -230,21 +230,6 @@ TEST(EnsurePermission, AsksThenRequestsOnlyWhenNeeded) {
   RecordingService service;
   EXPECT_TRUE(ensurePermission(service));
   EXPECT_EQ(service.calls, (std::vector<std::string>{"get", "request"}));
-}
-
-TEST(DesktopNotificationService, DeniesAndSchedulesNothing) {
-  DesktopNotificationService desktop;
-  EXPECT_EQ(desktop.getPermission().status, "denied");
-  EXPECT_FALSE(desktop.getPermission().granted);
-  EXPECT_EQ(desktop.requestPermission().status, "denied");
-  EXPECT_FALSE(desktop.requestPermission().granted);
-  NotificationTrigger interval;
-  interval.type = TriggerType::timeInterval;
-  interval.seconds = 300;
-  EXPECT_EQ(desktop.schedule({"Time to rest", "", "default"}, interval), "");
-  desktop.cancel("");
-  desktop.cancelAllScheduled();
-  EXPECT_FALSE(ensurePermission(desktop));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ class FakePlatform final : public Platform {
 
   std::vector<std::string> opened;
   std::vector<std::vector<Ringing>> schedules;
+  std::vector<std::string> pictures;
   bool failOpen = false;
   bool hasNotifications = false;
 
@@ -29,6 +30,10 @@ class FakePlatform final : public Platform {
   }
   void scheduleNotificationsImpl(std::vector<Ringing> ringings) override {
     schedules.push_back(std::move(ringings));
+  }
+  std::variant<std::filesystem::path, std::string> savePictureImpl(std::string_view png) override {
+    pictures.emplace_back(png);
+    return std::filesystem::path("/pictures/Velmora/velmora_1.png");
   }
 };
 

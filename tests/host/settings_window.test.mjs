@@ -3,7 +3,7 @@
 // the desktop's default handler.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { readdir, readFile } from "node:fs/promises";
+import { readdir, readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
 import { startXServer, makeHome, launch, probe, clickAt, closeWindow, waitFor, testTool, PAGE_HELPERS } from "./support.mjs";
 
@@ -40,12 +40,53 @@ test("Share leaves a 1000 × 1000 PNG named by the time in the download folder",
   }, "the picture to be saved");
   assert.equal(saved.length, 1);
   assert.match(saved[0], /^velmora_\d{13}\.png$/);
-  const png = await readFile(path.join(folder, saved[0]));
+  assertDialPicture(await readFile(path.join(folder, saved[0])));
+});
+
+// A whole PNG file of 1000 × 1000 pixels.
+function assertDialPicture(png) {
   assert.deepEqual([...png.subarray(0, 8)], [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]);
   assert.equal(png.toString("latin1", 12, 16), "IHDR");
   assert.equal(png.readUInt32BE(16), 1000);
   assert.equal(png.readUInt32BE(20), 1000);
   assert.equal(png.toString("latin1", png.length - 8, png.length - 4), "IEND");
+}
+
+// The desktop's Pictures folder, as the user's folders file names it.
+const usePicturesFolder = (env, folder) =>
+  writeFile(path.join(env.XDG_CONFIG_HOME, "user-dirs.dirs"), `XDG_PICTURES_DIR="${folder}"\n`);
+
+test("Save to Photos leaves a new 1000 × 1000 PNG in the Pictures folder each time", async () => {
+  const { home, env, openedAddresses } = await makeHome(xserver.display);
+  const folder = path.join(home, "Bilder");
+  await usePicturesFolder(env, folder);
+  await runProbe(env, onLoad(`
+    for (const text of ["⚙", "Export wallpaper / Share"]) await pressText(text);
+    for (const time of [1, 2]) {
+      await pressText("Save to Photos");
+      await found("Saved to Pictures");
+      await pressText("OK");
+    }
+    report("saved");
+  `), async () => (await openedAddresses()).includes("https://probe.invalid/saved"), "two pictures to be saved");
+  const saved = (await readdir(path.join(folder, "Velmora"))).sort();
+  assert.equal(saved.length, 2);
+  assert.match(saved[0], /^velmora_\d{13}( \(1\))?\.png$/);
+  for (const name of saved) assertDialPicture(await readFile(path.join(folder, "Velmora", name)));
+});
+
+test("a Pictures folder that cannot be written gives the failure alert, and the program goes on", async () => {
+  const { home, env, openedAddresses } = await makeHome(xserver.display);
+  const notAFolder = path.join(home, "Pictures");
+  await writeFile(notAFolder, "a file where the folder should be");
+  await usePicturesFolder(env, notAFolder);
+  await runProbe(env, onLoad(`
+    for (const text of ["⚙", "Export wallpaper / Share", "Save to Photos"]) await pressText(text);
+    await found("Export failed, please try again.");
+    await pressText("OK");
+    await pressText("Share");
+    report("went-on");
+  `), async () => (await openedAddresses()).includes("https://probe.invalid/went-on"), "the alert");
 });
 
 test("a language chosen in one run is the language of the next", async () => {

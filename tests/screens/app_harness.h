@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/calendar/notification_service.h"
+#include "app/screens/desktop/host_notifications.h"
 #include "app/core/language_state.h"
 #include "app/core/storage.h"
 #include "app/screens/app/app_root.h"
@@ -70,7 +70,8 @@ class AppHarness {
 
   PageHarness page;
   MemoryStorage storage;
-  DesktopNotificationService notifications;
+  // Answers nothing until a test answers for the host: notifications are not yet allowed.
+  HostNotificationService notifications{page.host, page.scheduler};
   FixedOffsetLocalTime zone{60};
   LanguageState language{"en", &storage};
   double nextRandom = 0;

@@ -9,7 +9,8 @@
 #include "app/core/palette.h"
 #include "app/faces/catalogue.h"
 #include "app/faces/dial_view.h"
-#include "app/screens/export/base64.h"
+#include "app/core/base64.h"
+#include "app/core/host_commands.h"
 #include "app/screens/export/export_picture.h"
 #include "app/screens/export/memory_files.h"
 #include "tests/screens/app_harness.h"
@@ -79,7 +80,36 @@ TEST_F(ExportSheetTest, ShareOffersThePictureAsADownloadNamedByTheTime) {
   EXPECT_FALSE(app.findInSheet("Export failed, please try again."));
 }
 
-TEST_F(ExportSheetTest, SaveToPhotosIsRefusedOnTheDesktop) {
+// On the desktop the picture goes to the host, which saves it among the user's pictures and
+// says where; a host that could not save it gives the failure alert.
+TEST_F(ExportSheetTest, SaveToPhotosSavesInThePicturesFolder) {
+  while (host().answerHost(DESKTOP_STATUS_COMMAND, {true, R"({"notifications":false})"})) {
+  }
+  for (const bool saved : {true, false}) {
+    app.tap("Save to Photos");
+    host().finishRasterising(everyByte());
+    app.page.frame();
+    const auto& saving = host().asked.back();
+    ASSERT_EQ(saving.command, SAVE_PICTURE_COMMAND);
+    EXPECT_EQ(saving.argumentsJson, R"({"png":")" + base64Encode(everyByte()) + R"("})");
+    host().answerHost(SAVE_PICTURE_COMMAND,
+                      saved ? HostAnswer{true, R"({"path":"/home/anna/Pictures/Velmora/velmora_1.png"})"}
+                            : HostAnswer{false, "cannot write"});
+    app.page.frames(400);
+    if (saved) {
+      EXPECT_TRUE(app.findInSheet("Saved to Pictures"));
+      EXPECT_TRUE(app.findInSheet("/home/anna/Pictures/Velmora/velmora_1.png"));
+    } else {
+      EXPECT_TRUE(app.findInSheet("Export failed, please try again."));
+    }
+    app.tapInSheet("OK");
+    app.page.frames(400);
+  }
+  EXPECT_TRUE(host().downloads.empty());
+}
+
+// In a browser there is no host to answer, and no Pictures folder to save in.
+TEST_F(ExportSheetTest, SaveToPhotosIsRefusedWithoutTheDesktopHost) {
   app.tap("Save to Photos");
   host().finishRasterising("png");
   app.page.frames(400);

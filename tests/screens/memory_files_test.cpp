@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screens/export/base64.h"
+#include "app/core/base64.h"
 #include "tests/ui/page_harness.h"
 
 namespace velmora {

@@ -11,7 +11,7 @@
 #include "app/screens/controls/message_dialog.h"
 #include "app/screens/controls/modal_sheet.h"
 #include "app/screens/dial/dial_svg_view.h"
-#include "app/screens/export/base64.h"
+#include "app/core/base64.h"
 #include "app/screens/export/export_picture.h"
 #include "app/screens/export/memory_files.h"
 #include "app/ui/component.h"
@@ -28,10 +28,12 @@ constexpr double SPINNER_SIZE = 18;
 constexpr double LABEL_HEIGHT = 20;  // the same button height with a label or the spinner
 constexpr double BUSY_OPACITY = 0.6;
 
-// An outcome alert: catalogue keys of its title and of its optional text.
+// An outcome alert: catalogue keys of its title and of its optional text, or a text of
+// its own (where a picture was saved).
 struct Alert {
   std::string titleKey;
   std::string bodyKey;
+  std::string detail;
 };
 
 View spinner(const Palette& tc) {
@@ -64,7 +66,8 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
                               .tc = &tc,
                               .visible = alertShown_,
                               .title = t.translate(alert_.titleKey),
-                              .message = alert_.bodyKey.empty() ? "" : t.translate(alert_.bodyKey),
+                              .message = alert_.bodyKey.empty() ? alert_.detail
+                                                                : t.translate(alert_.bodyKey),
                               .buttonText = t.translate("common.ok"),
                               .onClose = closeAlert_}));
   }
@@ -159,8 +162,12 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
       if (!props().photos->requestPermission().granted) {
         return finish(Alert{"export.needPhotoPerm", ""});
       }
-      props().photos->saveFile(*address);
-      finish(Alert{"export.savedTitle", "export.savedBody"});
+      props().photos->saveFile(*address, [this, alive = std::weak_ptr<int>(alive_)](
+                                             std::optional<std::string> where) {
+        if (alive.expired()) return;
+        if (!where) return finish(Alert{"export.failed", ""});
+        finish(Alert{"export.savedToPictures", "", std::move(*where)});
+      });
     });
   }
 

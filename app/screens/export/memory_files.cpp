@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/screens/export/base64.h"
+#include "app/core/base64.h"
 
 namespace velmora {
 

@@ -1,8 +1,10 @@
 #pragma once
-// PhotoLibrary: the system's photo library, where a picture can be saved. The desktop has
-// none: DesktopPhotoLibrary always refuses permission and saves nothing.
+// PhotoLibrary: where the person's pictures are kept, and a picture can be saved.
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "app/core/function.h"
 
 namespace velmora {
 
@@ -15,14 +17,10 @@ class PhotoLibrary {
  public:
   virtual ~PhotoLibrary() = default;
   virtual PhotoPermission requestPermission() = 0;
-  // Saves the memory file at `address` into the library.
-  virtual void saveFile(std::string_view address) = 0;
-};
-
-class DesktopPhotoLibrary final : public PhotoLibrary {
- public:
-  PhotoPermission requestPermission() override { return {false, "denied"}; }
-  void saveFile(std::string_view) override {}
+  // Saves the memory file at `address` into the library; `done` later gets where it went,
+  // or nothing when it could not be saved.
+  virtual void saveFile(std::string_view address,
+                        Function<void(std::optional<std::string> where)> done) = 0;
 };
 
 }  // namespace velmora

@@ -10,7 +10,7 @@
 #include "app/faces/catalogue.h"
 #include "app/screens/controls/toggle_switch.h"
 #include "app/screens/export/export_sheet.h"
-#include "app/screens/export/photo_library.h"
+#include "app/screens/desktop/host_photo_library.h"
 #include "app/screens/settings/language_sheet.h"
 #include "app/screens/settings/legal_pages.h"
 #include "app/ui/component.h"
@@ -128,7 +128,7 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
     open_ = Sheet::none;
     redraw();
   }};
-  DesktopPhotoLibrary photos_;
+  HostPhotoLibrary photos_{props().app->host};
 };
 
 }  // namespace

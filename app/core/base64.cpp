@@ -1,4 +1,4 @@
-#include "app/screens/export/base64.h"
+#include "app/core/base64.h"
 
 #include <algorithm>
 #include <array>

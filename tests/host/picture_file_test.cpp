@@ -1,0 +1,82 @@
+// Saving an exported picture: a new file each time, never one replaced, and a clear refusal
+// of what is not a PNG picture or cannot be written.
+#include <gtest/gtest.h>
+
+#include <stdlib.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "fake_platform.h"
+#include "pictures/picture_file.h"
+#include "shell/desktop_commands.h"
+
+namespace velmora::host {
+namespace {
+
+const std::string PNG = std::string("\x89PNG\r\n\x1A\n", 8) + "rest of the picture";
+
+std::string contentsOf(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+class PictureFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/velmora-pictures-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    root = pattern;
+  }
+  void TearDown() override {
+    std::filesystem::remove_all(root);
+  }
+  std::filesystem::path root;
+};
+
+TEST_F(PictureFileTest, EachSaveIsANewFile) {
+  const std::filesystem::path folder = root / "Pictures" / "Velmora";
+  const auto first = writeNewPicture(folder, PNG, 1790000000000);
+  ASSERT_TRUE(std::holds_alternative<std::filesystem::path>(first));
+  EXPECT_EQ(std::get<std::filesystem::path>(first), folder / "velmora_1790000000000.png");
+  EXPECT_EQ(contentsOf(std::get<std::filesystem::path>(first)), PNG);
+
+  const auto second = writeNewPicture(folder, PNG + "2", 1790000000000);
+  ASSERT_TRUE(std::holds_alternative<std::filesystem::path>(second));
+  EXPECT_EQ(std::get<std::filesystem::path>(second), folder / "velmora_1790000000000 (1).png");
+  EXPECT_EQ(contentsOf(std::get<std::filesystem::path>(first)), PNG) << "the first is kept";
+}
+
+// A Pictures "folder" that is a file cannot be written, whoever runs the program.
+TEST_F(PictureFileTest, AFolderThatCannotBeWrittenIsAnError) {
+  std::ofstream(root / "Pictures") << "a file, not a folder";
+  EXPECT_TRUE(std::holds_alternative<std::string>(writeNewPicture(root / "Pictures" / "Velmora", PNG, 1)));
+  EXPECT_TRUE(std::holds_alternative<std::string>(writeNewPicture(root / "Pictures", PNG, 1)));
+}
+
+TEST(SavePictureCommand, SavesOnlyPngPicturesGivenAsBase64) {
+  testing::FakePlatform platform;
+  const BridgeCommands commands = desktopCommands(platform);
+  const BridgeAnswer saved = runBridgeCommand(R"({"cmd":"pictures|save","args":{"png":"iVBORw0KGgpyZXN0"}})", commands);
+  EXPECT_EQ(saved.error, std::nullopt);
+  EXPECT_EQ(saved.value.value("path", ""), "/pictures/Velmora/velmora_1.png");
+  ASSERT_EQ(platform.pictures.size(), 1u);
+  EXPECT_EQ(platform.pictures[0], std::string("\x89PNG\r\n\x1A\nrest", 12));
+
+  const char* refused[] = {
+      R"({"cmd":"pictures|save","args":{}})",
+      R"({"cmd":"pictures|save","args":{"png":42}})",
+      R"({"cmd":"pictures|save","args":{"png":"not base64!"}})",
+      R"({"cmd":"pictures|save","args":{"png":"R0lGODlhAQABAAAAACw="}})",  // a GIF
+      R"({"cmd":"pictures|save","args":{"png":""}})",
+  };
+  for (const char* message : refused) {
+    EXPECT_TRUE(runBridgeCommand(message, commands).error.has_value()) << message;
+  }
+  EXPECT_EQ(platform.pictures.size(), 1u);
+}
+
+}  // namespace
+}  // namespace velmora::host
