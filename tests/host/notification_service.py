@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 # A stand-in for the desktop's notification service on the test's own session bus: it owns
 # org.freedesktop.Notifications and writes each Notify call as one JSON line (the
-# application's name, the summary, the body) to the file named by its one argument.
+# application's name, the summary, the body, and when it came, in milliseconds since the
+# epoch) to the file named by its one argument.
 import json
 import sys
+import time
 
 from gi.repository import Gio, GLib
 
@@ -43,7 +45,8 @@ def answer(connection, sender, path, interface, method, parameters, invocation):
         app_name, _, _, summary, body, _, _, _ = parameters.unpack()
         shown += 1
         with open(record, "a", encoding="utf-8") as out:
-            out.write(json.dumps({"app": app_name, "summary": summary, "body": body}) + "\n")
+            out.write(json.dumps({"app": app_name, "summary": summary, "body": body,
+                                  "at": time.time() * 1000}) + "\n")
         invocation.return_value(GLib.Variant("(u)", (shown,)))
     elif method == "GetCapabilities":
         invocation.return_value(GLib.Variant("(as)", (["body", "actions"],)))
