@@ -1,23 +1,28 @@
 // The Linux desktop: GTK 3 window, WebKitGTK 4.1 web view, GIO default-handler opening.
 //
 // Sections: helpers · scheme requests · bridge messages · the platform object (the
-// application and its one window, navigation and new windows, a web process that ends,
-// downloads, notifications). No exception reaches GLib: callbacks that run C++ which can throw run it
-// under guardCallback.
+// application and its one window, the window's state and shortcuts, the session,
+// navigation and new windows, a web process that ends, downloads, notifications). No
+// exception reaches GLib: callbacks that run C++ which can throw run it under guardCallback.
 #include <glib-unix.h>
 #include <gtk/gtk.h>
 #include <sys/timerfd.h>
 #include <unistd.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdio>
 #include <ctime>
 
 #include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "app/core/system_local_time.h"
 #include "assets/page_origin.h"
+#include "desktop/autostart_entry.h"
+#include "desktop/user_files.h"
+#include "desktop/window_state.h"
 #include "downloads/download_path.h"
 #include "opener/navigation_policy.h"
 #include "pictures/picture_file.h"
@@ -65,6 +70,15 @@ bool busOffers(GDBusConnection* bus, const char* name) {
     g_variant_unref(startable);
   }
   return offered;
+}
+
+// The running program's own file; nothing when the system cannot tell, or when the file
+// has been replaced or removed since it started (an upgrade while it runs).
+std::optional<std::string> runningExecutable() {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error || !std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  return path.string();
 }
 
 // ---- scheme requests ---------------------------------------------------------
@@ -164,6 +178,8 @@ class GtkWebKitPlatform final : public Platform {
 
   void openWindowImpl(const AppConfig& config, const std::string& url) override {
     identifier_ = config.identifier;
+    productName_ = config.productName;
+    description_ = config.description;
     windowConfig_ = config.window;
     entryUrl_ = url;
   }
@@ -226,7 +242,7 @@ class GtkWebKitPlatform final : public Platform {
     GtkWindow* window = GTK_WINDOW(window_);
     gtk_window_set_title(window, windowConfig_.title.c_str());
     gtk_window_set_role(window, windowConfig_.label.c_str());
-    gtk_window_set_default_size(window, windowConfig_.width, windowConfig_.height);
+    restoreWindowState(window);
     GdkGeometry minimum{};
     minimum.min_width = windowConfig_.minWidth;
     minimum.min_height = windowConfig_.minHeight;
@@ -241,6 +257,7 @@ class GtkWebKitPlatform final : public Platform {
     // The application ends when its last window is closed.
     gtk_application_add_window(application, window);
     g_signal_connect(window_, "destroy", G_CALLBACK(gtk_widget_destroyed), &window_);
+    addShortcuts(application);
 
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), entryUrl_.c_str());
     gtk_widget_show_all(window_);
@@ -334,6 +351,140 @@ class GtkWebKitPlatform final : public Platform {
   // whatever a system or input method may send.
   static void keepPageZoom(WebKitWebView* view, GParamSpec*, gpointer) {
     if (webkit_web_view_get_zoom_level(view) != 1.0) webkit_web_view_set_zoom_level(view, 1.0);
+  }
+
+  // ---- the window's state and shortcuts ----
+
+  std::filesystem::path windowStateFile() const {
+    return windowStatePath(g_get_user_config_dir(), identifier_);
+  }
+
+  // The window opens as it was closed, centred, and follows its state from then on: the
+  // size it has when neither maximised nor full screen, and those two from the window
+  // system.
+  void restoreWindowState(GtkWindow* window) {
+    state_ = readWindowState(windowStateFile(), sizeLimits(),
+                             {.width = windowConfig_.width, .height = windowConfig_.height});
+    gtk_window_set_default_size(window, state_.width, state_.height);
+    if (state_.maximised) gtk_window_maximize(window);
+    if (state_.fullScreen) gtk_window_fullscreen(window);
+    gtk_window_set_keep_above(window, state_.keepOnTop);
+    g_signal_connect(window, "window-state-event", G_CALLBACK(windowStateChanged), this);
+    g_signal_connect(window, "size-allocate", G_CALLBACK(windowResized), this);
+    g_signal_connect(window, "delete-event", G_CALLBACK(windowClosing), this);
+  }
+
+  // A restored size is at least the window's minimum and fits the work area of the screen
+  // the window opens on (the primary monitor, else the first).
+  WindowSizeLimits sizeLimits() const {
+    WindowSizeLimits limits{.minWidth = windowConfig_.minWidth,
+                            .minHeight = windowConfig_.minHeight,
+                            .maxWidth = windowConfig_.width,
+                            .maxHeight = windowConfig_.height};
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+    if (!monitor) monitor = gdk_display_get_monitor(display, 0);
+    if (monitor) {
+      GdkRectangle area{};
+      gdk_monitor_get_workarea(monitor, &area);
+      limits.maxWidth = area.width;
+      limits.maxHeight = area.height;
+    }
+    return limits;
+  }
+
+  static gboolean windowStateChanged(GtkWidget*, GdkEventWindowState* event, gpointer data) {
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    self->state_.maximised = (event->new_window_state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
+    self->state_.fullScreen = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+    return FALSE;
+  }
+
+  static void windowResized(GtkWidget*, GdkRectangle*, gpointer data) {
+    static_cast<GtkWebKitPlatform*>(data)->rememberNormalSize();
+  }
+
+  void rememberNormalSize() {
+    if (!window_ || state_.maximised || state_.fullScreen) return;
+    gtk_window_get_size(GTK_WINDOW(window_), &state_.width, &state_.height);
+  }
+
+  // Closing, by the close button or Ctrl+Q: the state is saved, and the window closes.
+  static gboolean windowClosing(GtkWidget*, GdkEvent*, gpointer data) {
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    guardCallback("saving the window's state", [&] { self->saveWindowState(); }, [] {});
+    return FALSE;
+  }
+
+  // A state that cannot be saved is told on stderr; the window works on as it is.
+  void saveWindowState() {
+    rememberNormalSize();
+    if (const std::optional<std::string> failed = writeWindowState(windowStateFile(), state_)) {
+      std::fprintf(stderr, "velmora: cannot save the window's state: %s\n", failed->c_str());
+    }
+  }
+
+  bool keepsOnTopImpl() override { return state_.keepOnTop; }
+
+  void setKeepOnTopImpl(bool on) override {
+    state_.keepOnTop = on;
+    if (window_) gtk_window_set_keep_above(GTK_WINDOW(window_), on);
+    saveWindowState();
+  }
+
+  void leaveFullScreenImpl() override {
+    if (window_ && state_.fullScreen) gtk_window_unfullscreen(GTK_WINDOW(window_));
+  }
+
+  // F11 puts the window in full screen and takes it out; Ctrl+Q closes it as its close
+  // button does. The application's shortcuts come before the web view's keys.
+  void addShortcuts(GtkApplication* application) {
+    // Each: its name, what it does, and no parameter, state or state change.
+    const GActionEntry actions[] = {
+        {"toggle-full-screen", toggleFullScreen, nullptr, nullptr, nullptr, {}},
+        {"close-window", closeWindow, nullptr, nullptr, nullptr, {}},
+    };
+    g_action_map_add_action_entries(G_ACTION_MAP(application), actions,
+                                    static_cast<gint>(G_N_ELEMENTS(actions)), this);
+    const char* fullScreenKeys[] = {"F11", nullptr};
+    const char* closeKeys[] = {"<Primary>q", nullptr};
+    gtk_application_set_accels_for_action(application, "app.toggle-full-screen", fullScreenKeys);
+    gtk_application_set_accels_for_action(application, "app.close-window", closeKeys);
+  }
+
+  static void toggleFullScreen(GSimpleAction*, GVariant*, gpointer data) {
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    if (!self->window_) return;
+    if (self->state_.fullScreen) {
+      gtk_window_unfullscreen(GTK_WINDOW(self->window_));
+    } else {
+      gtk_window_fullscreen(GTK_WINDOW(self->window_));
+    }
+  }
+
+  static void closeWindow(GSimpleAction*, GVariant*, gpointer data) {
+    auto* self = static_cast<GtkWebKitPlatform*>(data);
+    if (self->window_) gtk_window_close(GTK_WINDOW(self->window_));
+  }
+
+  // ---- the session ----
+
+  std::filesystem::path autostartFile() const {
+    return autostartEntryPath(g_get_user_config_dir(), identifier_);
+  }
+
+  bool startsAtLoginImpl() override { return autostartEntryExists(autostartFile()); }
+
+  // The entry starts the program from where it runs now: the installed program, or a
+  // build the user chose to start.
+  CommandError setStartsAtLoginImpl(bool on) override {
+    if (!on) return removeAutostartEntry(autostartFile());
+    const std::optional<std::string> executable = runningExecutable();
+    if (!executable) return "cannot find the program's own file";
+    return writeAutostartEntry(autostartFile(), {.name = productName_,
+                                                 .comment = description_,
+                                                 .icon = identifier_,
+                                                 .executable = *executable});
   }
 
   // ---- navigation and new windows ----
@@ -551,8 +702,9 @@ class GtkWebKitPlatform final : public Platform {
   std::unique_ptr<SchemeContext> schemeContext_;
   std::unique_ptr<BridgeHandler> bridgeHandler_;
   std::vector<std::string> scripts_;
-  std::string scheme_, origin_, identifier_, entryUrl_;
+  std::string scheme_, origin_, identifier_, productName_, description_, entryUrl_;
   WindowConfig windowConfig_{};
+  WindowState state_{};
   GtkWidget* window_ = nullptr;
   GtkWidget* view_ = nullptr;  // gone once the page has stopped for good
   WebProcessRecovery recovery_;

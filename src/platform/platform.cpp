@@ -49,4 +49,14 @@ std::variant<std::filesystem::path, std::string> Platform::savePicture(std::stri
   return savePictureImpl(png);
 }
 
+bool Platform::startsAtLogin() { return startsAtLoginImpl(); }
+
+CommandError Platform::setStartsAtLogin(bool on) { return setStartsAtLoginImpl(on); }
+
+bool Platform::keepsOnTop() { return keepsOnTopImpl(); }
+
+void Platform::setKeepOnTop(bool on) { setKeepOnTopImpl(on); }
+
+void Platform::leaveFullScreen() { leaveFullScreenImpl(); }
+
 }  // namespace velmora::host

@@ -51,6 +51,17 @@ class Platform {
   // its PICTURES_SUBFOLDER, under a name of its own; the path, or why it was not saved.
   std::variant<std::filesystem::path, std::string> savePicture(std::string_view png);
 
+  // Whether the session starts the program at login: asked of the desktop each time, so a
+  // change made outside the program shows.
+  bool startsAtLogin();
+  // Has the session start the program at login, or no longer; the reason when it cannot.
+  CommandError setStartsAtLogin(bool on);
+  // Whether the window stays above the other windows (kept from one run to the next).
+  bool keepsOnTop();
+  void setKeepOnTop(bool on);
+  // Leaves full screen; nothing when the window is not full screen.
+  void leaveFullScreen();
+
  protected:
   virtual void registerSchemeImpl(const AppConfig& config, SchemeHandler handler) = 0;
   virtual void addPageScriptImpl(std::string source) = 0;
@@ -60,6 +71,11 @@ class Platform {
   virtual CommandError openWithDefaultHandlerImpl(const std::string& url) = 0;
   virtual void scheduleNotificationsImpl(std::vector<Ringing> ringings) = 0;
   virtual std::variant<std::filesystem::path, std::string> savePictureImpl(std::string_view png) = 0;
+  virtual bool startsAtLoginImpl() = 0;
+  virtual CommandError setStartsAtLoginImpl(bool on) = 0;
+  virtual bool keepsOnTopImpl() = 0;
+  virtual void setKeepOnTopImpl(bool on) = 0;
+  virtual void leaveFullScreenImpl() = 0;
 };
 
 // The platform of this build, or nullptr with `error` set when it cannot start (no display).

@@ -17,6 +17,10 @@ class FakePlatform final : public Platform {
   std::vector<std::string> pictures;
   bool failOpen = false;
   bool hasNotifications = false;
+  bool startAtLogin = false;
+  CommandError startAtLoginFailure;  // what changing it answers when set
+  bool keepOnTop = false;
+  int fullScreenLeft = 0;
 
  protected:
   void registerSchemeImpl(const AppConfig&, SchemeHandler) override {}
@@ -35,6 +39,14 @@ class FakePlatform final : public Platform {
     pictures.emplace_back(png);
     return std::filesystem::path("/pictures/Velmora/velmora_1.png");
   }
+  bool startsAtLoginImpl() override { return startAtLogin; }
+  CommandError setStartsAtLoginImpl(bool on) override {
+    if (!startAtLoginFailure) startAtLogin = on;
+    return startAtLoginFailure;
+  }
+  bool keepsOnTopImpl() override { return keepOnTop; }
+  void setKeepOnTopImpl(bool on) override { keepOnTop = on; }
+  void leaveFullScreenImpl() override { ++fullScreenLeft; }
 };
 
 }  // namespace velmora::host::testing

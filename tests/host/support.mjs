@@ -64,7 +64,10 @@ export async function makeHome(display) {
     XDG_RUNTIME_DIR: dirs.runtime, XDG_DATA_DIRS: dirs.share, XDG_CONFIG_DIRS: dirs.config,
     DBUS_SESSION_BUS_ADDRESS: "unix:path=" + path.join(home, "bus"),
   };
-  return { home, env, dataHome: dirs.data, openedAddresses: async () => (await readFile(opened, "utf8").catch(() => "")).split("\n").filter(Boolean) };
+  return {
+    home, env, dataHome: dirs.data, configHome: dirs.config,
+    openedAddresses: async () => (await readFile(opened, "utf8").catch(() => "")).split("\n").filter(Boolean),
+  };
 }
 
 // Starts a session bus at the home's bus address; resolves to a function that stops it.
@@ -73,6 +76,19 @@ export async function startSessionBus(env) {
     { env, stdio: ["ignore", "pipe", "ignore"] });
   await once(bus.stdout, "data");
   return () => bus.kill();
+}
+
+// Starts a window manager (openbox) on the display; resolves, once it manages the screen,
+// to a function that stops it. Full screen, staying on top and resizing by request need one.
+export async function startWindowManager(env) {
+  // Its configuration and theme are the system's: the home's XDG folders hold neither.
+  const manager = spawn("openbox", [], { env: { ...env, XDG_CONFIG_DIRS: "/etc/xdg", XDG_DATA_DIRS: "/usr/share" }, stdio: "ignore" });
+  await waitFor(async () => {
+    if (manager.exitCode !== null) throw new Error("the window manager ended with status " + manager.exitCode);
+    const { stdout } = await run("xprop", ["-root", "_NET_SUPPORTING_WM_CHECK"], { env }).catch(() => ({ stdout: "" }));
+    return stdout.includes("window id");
+  }, 10000, "the window manager");
+  return () => manager.kill();
 }
 
 // The program's process `pid` and all its descendants (WebKit may start its processes
@@ -112,6 +128,18 @@ export async function probe(env, ...args) {
 // Clicks at x, y inside the window with the primary button, as the user's pointer does.
 export async function clickAt(env, id, x, y) {
   await run(testTool("xwindow-probe"), ["click", String(id), String(x), String(y)], { env });
+}
+
+// Presses `keys` in the window as a keyboard does: names of X key symbols, those joined
+// by "+" held together ("F11", "Control_L+q").
+export async function pressKeys(env, id, keys) {
+  await run(testTool("xwindow-probe"), ["keys", String(id), keys], { env });
+}
+
+// Asks for the window's inner size, as a drag of its border does (a window manager must run
+// on the display for the program to hear of it as a user's change).
+export async function resizeWindow(env, id, width, height) {
+  await run(testTool("xwindow-probe"), ["resize", String(id), String(width), String(height)], { env });
 }
 
 // Asks the window manager (one must run on the display) to minimise the window.

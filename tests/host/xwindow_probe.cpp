@@ -1,13 +1,18 @@
 // xwindow-probe: what the window tests ask of the X server, the way a user or a window
 // manager would see it.
 //   xwindow-probe find TITLE [SECONDS]   waits for a top-level window titled TITLE and
-//                                        prints its geometry, size hints and icon widths
-//                                        as JSON
+//                                        prints its geometry, size hints, icon widths and
+//                                        window manager states (_NET_WM_STATE) as JSON
 //   xwindow-probe pixels ID              prints colour statistics of the window's content
 //                                        and the colour of its top-left corner
 //   xwindow-probe count TITLE            prints how many shown windows are titled TITLE
 //   xwindow-probe click ID X Y           clicks the primary button at X, Y inside the window,
 //                                        as the user's pointer does (XTest)
+//   xwindow-probe keys ID KEYS           focuses the window and presses KEYS there, as a
+//                                        keyboard does: key names joined by "+" are held
+//                                        together ("F11", "Escape", "Control_L+q")
+//   xwindow-probe resize ID WIDTH HEIGHT asks for the window's inner size, as a user's
+//                                        drag of its border does
 //   xwindow-probe close ID               asks the window to close (WM_DELETE_WINDOW)
 //   xwindow-probe minimise ID            asks the window manager to minimise the window
 //
@@ -19,6 +24,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -94,6 +100,32 @@ std::string iconWidths(Display* display, Window window) {
   return widths;
 }
 
+// The names of the window's states set by the window manager (or asked for by the
+// program before the window was shown), as a JSON list of strings.
+std::string windowStates(Display* display, Window window) {
+  Atom type;
+  int format = 0;
+  unsigned long length = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  std::string names;
+  constexpr long MOST_STATES = 64;
+  if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0,
+                         MOST_STATES, False, XA_ATOM, &type, &format, &length, &remaining,
+                         &data) == Success &&
+      data && format == 32) {
+    const auto* atoms = reinterpret_cast<const Atom*>(data);
+    for (unsigned long at = 0; at < length; ++at) {
+      char* name = XGetAtomName(display, atoms[at]);
+      if (!name) continue;
+      if (!names.empty()) names += ',';
+      names += std::string("\"") + name + "\"";
+      XFree(name);
+    }
+  }
+  if (data) XFree(data);
+  return "[" + names + "]";
+}
+
 int find(Display* display, const char* title, double seconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   std::vector<Window> found;
@@ -113,10 +145,12 @@ int find(Display* display, const char* title, double seconds) {
   const bool hasMin = hints.flags & PMinSize;
   std::printf(
       "{\"id\":%lu,\"x\":%d,\"y\":%d,\"width\":%d,\"height\":%d,\"minWidth\":%d,"
-      "\"minHeight\":%d,\"screenWidth\":%d,\"screenHeight\":%d,\"iconWidths\":[%s]}\n",
+      "\"minHeight\":%d,\"screenWidth\":%d,\"screenHeight\":%d,\"iconWidths\":[%s],"
+      "\"states\":%s}\n",
       window, x, y, attributes.width, attributes.height, hasMin ? hints.min_width : 0,
       hasMin ? hints.min_height : 0, DisplayWidth(display, DefaultScreen(display)),
-      DisplayHeight(display, DefaultScreen(display)), iconWidths(display, window).c_str());
+      DisplayHeight(display, DefaultScreen(display)), iconWidths(display, window).c_str(),
+      windowStates(display, window).c_str());
   return 0;
 }
 
@@ -172,6 +206,32 @@ int click(Display* display, Window window, int x, int y) {
   return 0;
 }
 
+int keys(Display* display, Window window, const std::string& chord) {
+  std::vector<KeyCode> codes;
+  for (std::size_t start = 0; start <= chord.size();) {
+    const std::size_t end = std::min(chord.find('+', start), chord.size());
+    const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(chord.substr(start, end - start).c_str()));
+    if (code == 0) return 1;
+    codes.push_back(code);
+    start = end + 1;
+  }
+  XRaiseWindow(display, window);
+  XSetInputFocus(display, window, RevertToParent, CurrentTime);
+  XSync(display, False);
+  for (const KeyCode code : codes) XTestFakeKeyEvent(display, code, True, CurrentTime);
+  for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
+    XTestFakeKeyEvent(display, *code, False, 30);  // released a moment later, as a hand does
+  }
+  XSync(display, False);
+  return 0;
+}
+
+int resize(Display* display, Window window, unsigned width, unsigned height) {
+  XResizeWindow(display, window, width, height);
+  XSync(display, False);
+  return 0;
+}
+
 int close(Display* display, Window window) {
   XEvent event{};
   event.xclient.type = ClientMessage;
@@ -197,7 +257,8 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: xwindow-probe find TITLE [SECONDS] | count TITLE | pixels ID | "
-                 "click ID X Y | close ID | minimise ID\n");
+                 "click ID X Y | keys ID KEYS | resize ID WIDTH HEIGHT | close ID | "
+                 "minimise ID\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -213,6 +274,13 @@ int main(int argc, char** argv) {
   if (command == "pixels") status = pixels(display, std::strtoul(argv[2], nullptr, 10));
   if (command == "click" && argc > 4) {
     status = click(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
+  }
+  if (command == "keys" && argc > 3) {
+    status = keys(display, std::strtoul(argv[2], nullptr, 10), argv[3]);
+  }
+  if (command == "resize" && argc > 4) {
+    status = resize(display, std::strtoul(argv[2], nullptr, 10),
+                    static_cast<unsigned>(std::atoi(argv[3])), static_cast<unsigned>(std::atoi(argv[4])));
   }
   if (command == "close") status = close(display, std::strtoul(argv[2], nullptr, 10));
   if (command == "minimise") status = minimise(display, std::strtoul(argv[2], nullptr, 10));
