@@ -157,8 +157,11 @@ class GtkWebKitPlatform final : public Platform {
 
  protected:
   CommandError openWithDefaultHandlerImpl(const std::string& url) override {
+    GAppLaunchContext* context = launchContext();
     GError* error = nullptr;
-    if (g_app_info_launch_default_for_uri(url.c_str(), nullptr, &error)) return std::nullopt;
+    const bool opened = g_app_info_launch_default_for_uri(url.c_str(), context, &error);
+    g_object_unref(context);
+    if (opened) return std::nullopt;
     std::string message = error ? error->message : "no handler";
     g_clear_error(&error);
     return "cannot open " + url + ": " + message;
@@ -291,15 +294,23 @@ class GtkWebKitPlatform final : public Platform {
   // keeps its compiler and its output in memory (7 MiB of the web process together). The
   // interpreters run the page at the same CPU at rest. The web process inherits this
   // setting from the environment; a value the user has set there wins.
-  static void runThePageInterpreted() { g_setenv("JSC_useJIT", "false", FALSE); }
+  void runThePageInterpreted() { setForTheWebProcess("JSC_useJIT", "false"); }
 
   // The web view watches the system's memory from every process: the host reads the
   // system's and its control group's memory every five seconds, and the web process reads
   // its own memory map every thirty, to free caches when memory runs short. That was all
   // the program still did while minimised. A clock's one page holds steady and has little
   // to give back, so the watch is off; a value the user has set in the environment wins.
-  static void leaveMemoryToTheSystem() {
-    g_setenv("WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR", "1", FALSE);
+  void leaveMemoryToTheSystem() {
+    setForTheWebProcess("WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR", "1");
+  }
+
+  // Sets `name` in the host's environment, which the web process inherits, unless the user
+  // has set it; the names it set are kept from the programs the window starts.
+  void setForTheWebProcess(const char* name, const char* value) {
+    if (g_getenv(name)) return;
+    g_setenv(name, value, TRUE);
+    ownVariables_.emplace_back(name);
   }
 
   WebKitUserContentManager* makeContentManager() {
@@ -485,6 +496,18 @@ class GtkWebKitPlatform final : public Platform {
                                                  .comment = description_,
                                                  .icon = identifier_,
                                                  .executable = *executable});
+  }
+
+  // How the programs the window starts are started: with the user's environment, not the
+  // settings the host made for its web view (a browser would inherit JSC_useJIT=false and
+  // run every page without its compilers). A value the user had set stays theirs.
+  GAppLaunchContext* launchContext() const {
+    GAppLaunchContext* context =
+        G_APP_LAUNCH_CONTEXT(gdk_display_get_app_launch_context(gdk_display_get_default()));
+    for (const std::string& name : ownVariables_) {
+      g_app_launch_context_unsetenv(context, name.c_str());
+    }
+    return context;
   }
 
   // ---- navigation and new windows ----
@@ -702,6 +725,7 @@ class GtkWebKitPlatform final : public Platform {
   std::unique_ptr<SchemeContext> schemeContext_;
   std::unique_ptr<BridgeHandler> bridgeHandler_;
   std::vector<std::string> scripts_;
+  std::vector<std::string> ownVariables_;  // set in the environment for the web process
   std::string scheme_, origin_, identifier_, productName_, description_, entryUrl_;
   WindowConfig windowConfig_{};
   WindowState state_{};

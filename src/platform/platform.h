@@ -39,7 +39,8 @@ class Platform {
   int run();
 
   // Opens `url` with the desktop's default handler without waiting; never a shell. Only
-  // the addresses of the allow list are opened.
+  // the addresses of the allow list are opened. The handler gets the user's environment,
+  // without what the host set for its web view.
   CommandError openWithDefaultHandler(const std::string& url);
 
   // Whether the session has a service that shows notifications.

@@ -40,9 +40,10 @@ const homes = [];
 after(() => Promise.all(homes.map((home) => rm(home, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 }))));
 
 // A fresh HOME with XDG folders, a stand-in default handler for the four allowed
-// schemes, and the file where it records what it was asked to open. The session bus is
-// the home's own (`startSessionBus` starts it): without one each start of the program runs
-// on its own, so tests never find one another's window.
+// schemes, and the files where it records what it was asked to open and the environment it
+// was last started with. The session bus is the home's own (`startSessionBus` starts it):
+// without one each start of the program runs on its own, so tests never find one another's
+// window.
 export async function makeHome(display) {
   const home = await mkdtemp(path.join(os.tmpdir(), "velmora-home-"));
   homes.push(home);
@@ -50,8 +51,9 @@ export async function makeHome(display) {
   for (const dir of Object.values(dirs)) await mkdir(dir, { recursive: true, mode: 0o700 });
   await mkdir(path.join(dirs.data, "applications"), { recursive: true });
   const opened = path.join(home, "opened.txt");
+  const handlerEnvironment = path.join(home, "handler-environment");
   const recorder = path.join(home, "record-address");
-  await writeFile(recorder, `#!/bin/sh\nprintf '%s\\n' "$1" >> "${opened}"\n`);
+  await writeFile(recorder, `#!/bin/sh\nenv -0 > "${handlerEnvironment}"\nprintf '%s\\n' "$1" >> "${opened}"\n`);
   await chmod(recorder, 0o755);
   await writeFile(path.join(dirs.data, "applications", "velmora-test-opener.desktop"),
     "[Desktop Entry]\nType=Application\nName=Test opener\nExec=" + recorder + " %u\n" +
@@ -67,6 +69,9 @@ export async function makeHome(display) {
   return {
     home, env, dataHome: dirs.data, configHome: dirs.config,
     openedAddresses: async () => (await readFile(opened, "utf8").catch(() => "")).split("\n").filter(Boolean),
+    // The stand-in handler's environment the last time it ran, as name → value.
+    handlerEnvironment: async () => Object.fromEntries((await readFile(handlerEnvironment, "utf8")).split("\0").filter(Boolean)
+      .map((entry) => [entry.slice(0, entry.indexOf("=")), entry.slice(entry.indexOf("=") + 1)])),
   };
 }
 

@@ -47,6 +47,28 @@ test("the web view runs the page without its compilers and without its memory wa
   assert.equal((await exited).code, 0);
 });
 
+// What the host sets in its environment for the web view stays its own: a program the window
+// starts (here the stand-in default handler) sees the user's environment, and a value the
+// user had set reaches it unchanged.
+test("programs the window starts get the user's environment, not the web view's settings", async () => {
+  const cases = [
+    { userSets: {}, handlerSees: { JSC_useJIT: undefined, WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR: undefined } },
+    { userSets: { JSC_useJIT: "true", WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR: "0" },
+      handlerSees: { JSC_useJIT: "true", WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR: "0" } },
+  ];
+  for (const { userSets, handlerSees } of cases) {
+    const { env, openedAddresses, handlerEnvironment } = await makeHome(xserver.display);
+    const { exited } = launch(testTool("velmora-probe"), { ...env, ...userSets });
+    const window = await probe(env, "find", "Velmora", "20");
+    await waitFor(async () => (await openedAddresses()).includes("https://probe.invalid/runs/0"), 20000, "the page's first report");
+    const seen = await handlerEnvironment();
+    for (const [name, value] of Object.entries(handlerSees)) assert.equal(seen[name], value, name);
+    assert.equal(seen.HOME, env.HOME);
+    await closeWindow(env, window.id);
+    assert.equal((await exited).code, 0);
+  }
+});
+
 test("local storage written in one run is found by the next", async () => {
   const { env, dataHome, openedAddresses } = await makeHome(xserver.display);
   for (const expected of ["https://probe.invalid/runs/0", "https://probe.invalid/runs/1"]) {
