@@ -7,8 +7,15 @@ namespace velmora {
 
 // {url} → null: opens an allowed address with the desktop's default handler.
 inline constexpr std::string_view OPEN_URL_COMMAND = "plugin:opener|open_url";
-// {} → {"notifications": whether the session shows notifications}
+// {} → {"notifications": whether the session shows notifications, "startAtLogin": whether
+// the session starts the program at login, "keepOnTop": whether the window stays on top}
 inline constexpr std::string_view DESKTOP_STATUS_COMMAND = "desktop|status";
+// {on} → {on}: has the session start the program at login or not; answers what now holds.
+inline constexpr std::string_view SET_START_AT_LOGIN_COMMAND = "desktop|set_start_at_login";
+// {on} → {on}: keeps the window above the others or not; answers what now holds.
+inline constexpr std::string_view SET_KEEP_ON_TOP_COMMAND = "desktop|set_keep_on_top";
+// {} → null: the window leaves full screen (nothing happens when it is not).
+inline constexpr std::string_view LEAVE_FULL_SCREEN_COMMAND = "window|leave_full_screen";
 // {"notifications": [{title, body, onlyWhenAway, trigger}, …]} → null: replaces the
 // notifications the host rings.
 inline constexpr std::string_view SCHEDULE_NOTIFICATIONS_COMMAND = "notifications|schedule";

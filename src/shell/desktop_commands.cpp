@@ -1,5 +1,8 @@
 #include "shell/desktop_commands.h"
 
+#include <functional>
+#include <string>
+
 #include "app/core/base64.h"
 
 namespace velmora::host {
@@ -13,7 +16,23 @@ BridgeAnswer openUrl(Platform& platform, const nlohmann::json& args) {
 }
 
 BridgeAnswer desktopStatus(Platform& platform) {
-  return {{{"notifications", platform.notificationsAvailable()}}, std::nullopt};
+  return {{{"notifications", platform.notificationsAvailable()},
+           {"startAtLogin", platform.startsAtLogin()},
+           {"keepOnTop", platform.keepsOnTop()}},
+          std::nullopt};
+}
+
+// {on} → {on}: sets a switch of the desktop's to `on` (true or false, nothing else) and
+// answers the position it then has.
+BridgeAnswer setSwitch(std::string_view command, const nlohmann::json& args,
+                       const std::function<CommandError(bool on)>& set,
+                       const std::function<bool()>& position) {
+  const auto on = args.find("on");
+  if (on == args.end() || !on->is_boolean()) {
+    return BridgeAnswer::failed(std::string(command) + " needs on as true or false");
+  }
+  if (CommandError failed = set(on->get<bool>())) return BridgeAnswer::from(std::move(failed));
+  return {{{"on", position()}}, std::nullopt};
 }
 
 BridgeAnswer scheduleNotifications(Platform& platform, const nlohmann::json& args) {
@@ -42,6 +61,23 @@ BridgeCommands desktopCommands(Platform& platform) {
       {std::string(DESKTOP_STATUS_COMMAND), [&platform](const nlohmann::json&) { return desktopStatus(platform); }},
       {std::string(SCHEDULE_NOTIFICATIONS_COMMAND), [&platform](const nlohmann::json& args) { return scheduleNotifications(platform, args); }},
       {std::string(SAVE_PICTURE_COMMAND), [&platform](const nlohmann::json& args) { return savePicture(platform, args); }},
+      {std::string(SET_START_AT_LOGIN_COMMAND), [&platform](const nlohmann::json& args) {
+         return setSwitch(SET_START_AT_LOGIN_COMMAND, args,
+                          [&platform](bool on) { return platform.setStartsAtLogin(on); },
+                          [&platform] { return platform.startsAtLogin(); });
+       }},
+      {std::string(SET_KEEP_ON_TOP_COMMAND), [&platform](const nlohmann::json& args) {
+         return setSwitch(SET_KEEP_ON_TOP_COMMAND, args,
+                          [&platform](bool on) {
+                            platform.setKeepOnTop(on);
+                            return CommandError{};
+                          },
+                          [&platform] { return platform.keepsOnTop(); });
+       }},
+      {std::string(LEAVE_FULL_SCREEN_COMMAND), [&platform](const nlohmann::json&) {
+         platform.leaveFullScreen();
+         return BridgeAnswer{};
+       }},
   };
 }
 
