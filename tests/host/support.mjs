@@ -176,7 +176,8 @@ export async function waitFor(check, timeoutMs, what) {
 }
 
 // What the probe scripts share: presses the way a pointer does, the text a user sees
-// (in the topmost sheet when one is open), and reports through the page's one command.
+// (in the topmost sheet when one is open), switches by their names, and reports through the
+// page's command that opens an address.
 export const PAGE_HELPERS = `
   const pointer = (node, type) => node.dispatchEvent(new PointerEvent(type, { bubbles: true, pointerId: 1, isPrimary: true, button: 0, pointerType: "mouse" }));
   const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -194,6 +195,27 @@ export const PAGE_HELPERS = `
     pointer(node, "pointerdown");
     pointer(node, "pointerup");
     await sleep(150);
+  };
+  // Turns the switch named \`name\` over and resolves to its position once the host has
+  // answered: "true" or "false", or "failed" when a message says the change failed.
+  const flipSwitch = async (name) => {
+    const control = await switchNamed(name);
+    const before = control.getAttribute("aria-checked");
+    pointer(control, "pointerdown");
+    pointer(control, "pointerup");
+    for (;;) {
+      await sleep(100);
+      if (document.querySelector("[aria-modal=true]")) return "failed";
+      const now = (await switchNamed(name)).getAttribute("aria-checked");
+      if (now !== before) return now;
+    }
+  };
+  const switchNamed = async (name) => {
+    for (;;) {
+      const node = document.querySelector(\`[role=switch][aria-label="\${name}"]\`);
+      if (node) return node;
+      await sleep(100);
+    }
   };
   const openCalendar = async () => {
     const now = new Date();

@@ -5,7 +5,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir, readFile, writeFile } from "node:fs/promises";
 import path from "node:path";
-import { startXServer, startWindowManager, makeHome, launch, probe, pressKeys, resizeWindow, closeWindow, waitFor, program, testTool, SCREEN } from "./support.mjs";
+import { startXServer, startWindowManager, makeHome, launch, probe, pressKeys, resizeWindow, closeWindow, waitFor, program, testTool, SCREEN, PAGE_HELPERS } from "./support.mjs";
 
 let xserver;
 before(async () => { xserver = await startXServer(); });
@@ -56,29 +56,48 @@ test("a state file that cannot be used opens the window at 760 × 900, centred",
   }
 });
 
+// Opens Settings, turns "Keep on top" over and reports where it ends.
+const FLIP_KEEP_ON_TOP = `
+  addEventListener("load", async () => {
+    ${PAGE_HELPERS}
+    await pressText("⚙");
+    report("onTop/" + await flipSwitch("Keep on top"));
+  });
+`;
+// Opens Settings and reports the switch's position.
+const REPORT_KEEP_ON_TOP = `
+  addEventListener("load", async () => {
+    ${PAGE_HELPERS}
+    await pressText("⚙");
+    report("shown/" + (await switchNamed("Keep on top")).getAttribute("aria-checked"));
+  });
+`;
+
 test("the size the window was closed at, and staying on top, come back in the next run", { timeout: 60000 }, async () => {
-  const { env, configHome } = await makeHome(xserver.display);
+  const { env, configHome, openedAddresses } = await makeHome(xserver.display);
   const stopWindowManager = await startWindowManager(env);
+  const onTop = (found) => found.states.includes("_NET_WM_STATE_ABOVE");
   try {
     {
-      const { exited } = launch(program, env);
+      const { exited } = launch(testTool("velmora-probe"), { ...env, VELMORA_PROBE_SCRIPT: FLIP_KEEP_ON_TOP });
       const window = await probe(env, "find", "Velmora", "20");
+      assert.ok(!onTop(window));
+      await waitFor(async () => (await openedAddresses()).includes("https://probe.invalid/onTop/true"), 20000, "the switch");
+      await windowWhere(env, onTop, "the window on top");
       await resizeWindow(env, window.id, 1000, 700);
       await windowWhere(env, (found) => found.width === 1000 && found.height === 700, "the new size");
       await closeWindow(env, window.id);
       assert.equal((await exited).code, 0);
     }
     assert.deepEqual(await savedState(configHome),
-      { width: "1000", height: "700", maximised: "false", fullScreen: "false", keepOnTop: "false" });
+      { width: "1000", height: "700", maximised: "false", fullScreen: "false", keepOnTop: "true" });
 
-    // Staying on top, as the Settings switch leaves it in the file.
-    await writeState(configHome, "[Window]\nwidth=1000\nheight=700\nkeepOnTop=true\n");
-    const { exited } = launch(program, env);
-    const window = await windowWhere(env, (found) => found.states.includes("_NET_WM_STATE_ABOVE"), "the window on top");
+    const { exited } = launch(testTool("velmora-probe"), { ...env, VELMORA_PROBE_SCRIPT: REPORT_KEEP_ON_TOP });
+    const window = await windowWhere(env, onTop, "the window on top in the next run");
     assert.deepEqual([window.width, window.height], [1000, 700]);
+    await waitFor(async () => (await openedAddresses()).includes("https://probe.invalid/shown/true"), 20000, "the switch shown on");
     await closeWindow(env, window.id);
     assert.equal((await exited).code, 0);
-    assert.equal((await savedState(configHome)).keepOnTop, "true");
   } finally {
     stopWindowManager();
   }

@@ -9,10 +9,12 @@
 #include "app/core/palette.h"
 #include "app/faces/catalogue.h"
 #include "app/screens/controls/toggle_switch.h"
-#include "app/screens/export/export_sheet.h"
 #include "app/screens/desktop/host_photo_library.h"
+#include "app/screens/export/export_sheet.h"
+#include "app/screens/settings/desktop_section.h"
 #include "app/screens/settings/language_sheet.h"
 #include "app/screens/settings/legal_pages.h"
+#include "app/screens/settings/settings_rows.h"
 #include "app/ui/component.h"
 #include "app/ui/html.h"
 #include "app/ui/pressable.h"
@@ -22,30 +24,6 @@ namespace velmora {
 namespace {
 
 constexpr double CONTENT_MAX_WIDTH = 600;
-
-// A section: a small title over a card of rows, a rule between rows.
-View section(const Palette& tc, std::string title, std::vector<View> rows) {
-  for (std::size_t i = 1; i < rows.size(); ++i) rows[i] = div(borderTop(1, tc.line), rows[i]);
-  return div(margin(0, 16, 24, 16),
-             text(std::move(title), color(tc.inkFaint), fontSize(12), letterSpacing(1),
-                  margin(0, 0, 8, 4)),
-             div(background(tc.bg2), radius(14), overflow("hidden"), std::move(rows)));
-}
-
-// A row: the label (and a hint under it) on the left, `trailing` on the right; pressable
-// when `onPress` is given.
-View settingsRow(const Palette& tc, std::string label, std::string hint, View trailing,
-                 Function<void()> onPress = {}) {
-  View content = row(
-      alignItems("center"), justifyContent("space-between"), gap(12), padding(14),
-      column(flex(1), text(std::move(label), color(tc.ink), fontSize(15)),
-             hint.empty() ? View{}
-                          : text(std::move(hint), color(tc.inkDim), fontSize(14),
-                                 margin(2, 0, 0, 0))),
-      std::move(trailing));
-  if (!onPress) return content;
-  return pressable({.surface = std::move(content), .onPress = std::move(onPress)});
-}
 
 View arrow(const Palette& tc) { return text("›", color(tc.inkFaint), fontSize(16)); }
 
@@ -95,6 +73,7 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
                                  row(alignItems("center"), gap(6),
                                      value(tc, languageChoiceLabel(langPref, t)), arrow(tc)),
                                  open(Sheet::language))}),
+            desktopSection(app),
             section(tc, t.translate("settings.help"),
                     {settingsRow(tc, t.translate("settings.export"), "", arrow(tc),
                                  open(Sheet::exportImage)),
