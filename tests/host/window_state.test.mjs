@@ -150,3 +150,48 @@ test("Ctrl+Q closes the window as its close button does, its state saved", { tim
     stopWindowManager();
   }
 });
+
+// Reports once loaded; F2 opens the appearance sheet and reports it open, then closed.
+const SHEET_ON_F2 = `
+  addEventListener("load", () => {
+    ${PAGE_HELPERS}
+    report("loaded");
+    addEventListener("keyup", async (event) => {
+      if (event.key !== "F2") return;
+      await pressText("◐");
+      while (!document.querySelector("[aria-modal=true]")) await sleep(100);
+      report("sheet/open");
+      while (document.querySelector("[aria-modal=true]")) await sleep(100);
+      report("sheet/closed");
+    });
+  });
+`;
+
+test("Escape takes the window out of full screen, after closing the sheet that is open", { timeout: 60000 }, async () => {
+  const { env, openedAddresses } = await makeHome(xserver.display);
+  const stopWindowManager = await startWindowManager(env);
+  const fullScreen = (found) => found.states.includes("_NET_WM_STATE_FULLSCREEN");
+  const reported = (what) => waitFor(async () => (await openedAddresses()).includes("https://probe.invalid/" + what), 20000, what);
+  try {
+    const { exited } = launch(testTool("velmora-probe"), { ...env, VELMORA_PROBE_SCRIPT: SHEET_ON_F2 });
+    const window = await probe(env, "find", "Velmora", "20");
+    await reported("loaded");
+    await pressKeys(env, window.id, "F11");
+    await windowWhere(env, fullScreen, "full screen");
+
+    await pressKeys(env, window.id, "F2");
+    await reported("sheet/open");
+    await pressKeys(env, window.id, "Escape");
+    await reported("sheet/closed");
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    assert.ok(fullScreen(await probe(env, "find", "Velmora", "20")), "the Escape closed the sheet alone");
+
+    await pressKeys(env, window.id, "Escape");
+    await windowWhere(env, (found) => !fullScreen(found) && found.width === 760, "the window again");
+    await pressKeys(env, window.id, "Escape");  // not full screen: nothing happens
+    await closeWindow(env, window.id);
+    assert.equal((await exited).code, 0);
+  } finally {
+    stopWindowManager();
+  }
+});

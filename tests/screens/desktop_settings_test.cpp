@@ -1,4 +1,6 @@
-// The desktop section of the settings screen, set through the host's commands.
+// What the page does for the desktop program's habits: the desktop section of the settings
+// screen, set through the host's commands, and Escape taking the window out of full screen
+// when no sheet wants it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -154,6 +156,8 @@ TEST_F(DesktopSettingsTest, AChangeTheHostCannotMakeIsExplained) {
   EXPECT_EQ(checked("Keep on top"), "false");
   escape();
   EXPECT_FALSE(app.shows("Could not change the setting"));
+  // Escape closed the dialog, so it did not take the window out of full screen.
+  EXPECT_TRUE(asking(LEAVE_FULL_SCREEN_COMMAND).empty());
 }
 
 TEST_F(DesktopSettingsTest, AnAnswerAfterSettingsClosedIsDropped) {
@@ -162,6 +166,29 @@ TEST_F(DesktopSettingsTest, AnAnswerAfterSettingsClosedIsDropped) {
   app.tap("‹");
   answer(DESKTOP_STATUS_COMMAND, true, R"({"startAtLogin":true,"keepOnTop":true})");
   EXPECT_FALSE(app.shows("Desktop"));
+  EXPECT_TRUE(app.shows("⚙"));
+}
+
+// Escape belongs to the topmost sheet; only when none is open does it ask the host to
+// leave full screen.
+TEST_F(DesktopSettingsTest, EscapeLeavesFullScreenOnlyWhenNoSheetTakesIt) {
+  app.start();
+  escape();
+  EXPECT_EQ(asking(LEAVE_FULL_SCREEN_COMMAND), std::vector<std::string>{"{}"});
+  answer(LEAVE_FULL_SCREEN_COMMAND, true, "null");
+
+  app.tap("◐");  // the appearance sheet
+  app.page.frames(400);
+  ASSERT_EQ(app.sheets.size(), 1u);
+  escape();
+  EXPECT_EQ(app.sheets.size(), 0u);
+  EXPECT_TRUE(asking(LEAVE_FULL_SCREEN_COMMAND).empty());
+
+  // Other keys ask nothing; a host without full screen (a browser) fails quietly.
+  app.page.keyUp(WINDOW_NODE, "Enter");
+  EXPECT_TRUE(asking(LEAVE_FULL_SCREEN_COMMAND).empty());
+  escape();
+  answer(LEAVE_FULL_SCREEN_COMMAND, false, "no desktop host");
   EXPECT_TRUE(app.shows("⚙"));
 }
 

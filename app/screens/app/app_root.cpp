@@ -1,5 +1,6 @@
 #include "app/screens/app/app_root.h"
 
+#include "app/core/host_commands.h"
 #include "app/core/palette.h"
 #include "app/screens/guide/guide_screen.h"
 #include "app/screens/main/main_screen.h"
@@ -62,7 +63,8 @@ class AppRoot final : public ComponentWith<AppContext*> {
  public:
   AppRoot(Runtime& runtime, AppContext* app)
       : ComponentWith(runtime, app),
-        followClock_(runtime.tick().subscribeSecond([app] { app->store.followClock(); })) {}
+        followClock_(runtime.tick().subscribeSecond([app] { app->store.followClock(); })),
+        escape_(runtime.listenWindow(EventKind::keyUp, [app](Event& event) { escaped(*app, event); })) {}
 
   View render() override {
     const std::string& lang = read(props()->language, &LanguageContext::lang);
@@ -70,8 +72,16 @@ class AppRoot final : public ComponentWith<AppContext*> {
   }
 
  private:
+  // Escape closes the topmost sheet (the sheet stack hears it after this listener); with
+  // no sheet open, it takes the window out of full screen.
+  static void escaped(AppContext& app, const Event& event) {
+    if (event.data().key != "Escape" || app.sheets.size() != 0) return;
+    app.host.askHost(LEAVE_FULL_SCREEN_COMMAND, "{}", [](const HostAnswer&) {});
+  }
+
   Navigator navigator_;
   Subscription followClock_;
+  Subscription escape_;
 };
 
 }  // namespace
