@@ -10,10 +10,15 @@ const served = servedPageInBrowser();
 let page;
 const openerScript = await readFile(path.join(repoRoot, "src/opener/link_opener.js"), "utf8");
 
-// Stands in for the host's bridge: records the commands the page sends.
+// Stands in for the host's bridge: records the commands sent, except the page's own
+// questions about the desktop and its notifications, which no click sends.
 const fakeBridge = `
   window.sentCommands = [];
-  window.velmoraHost = { invoke: (cmd, args) => { window.sentCommands.push({ cmd, args }); return Promise.resolve(null); } };
+  const ownCommand = (cmd) => cmd.startsWith("desktop|") || cmd.startsWith("notifications|");
+  window.velmoraHost = { invoke: (cmd, args) => {
+    if (!ownCommand(cmd)) window.sentCommands.push({ cmd, args });
+    return Promise.resolve(null);
+  } };
 `;
 
 beforeEach(async () => {
