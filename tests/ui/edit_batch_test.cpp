@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/ui/dom_model.h"
-#include "app/ui/edit_recorder.h"
+#include "tests/ui/dom_model.h"
+#include "tests/ui/edit_recorder.h"
 
 namespace velmora {
 namespace {

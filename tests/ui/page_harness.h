@@ -7,8 +7,8 @@
 
 #include "app/core/function.h"
 #include "app/core/manual_scheduler.h"
-#include "app/ui/dom_model.h"
-#include "app/ui/edit_recorder.h"
+#include "tests/ui/dom_model.h"
+#include "tests/ui/edit_recorder.h"
 #include "app/ui/page_host.h"
 #include "app/ui/runtime.h"
 #include "tests/ui/tee_sink.h"

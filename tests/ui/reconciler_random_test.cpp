@@ -12,7 +12,7 @@
 
 #include "app/ui/component.h"
 #include "app/ui/edit_batch.h"
-#include "app/ui/edit_recorder.h"
+#include "tests/ui/edit_recorder.h"
 #include "app/ui/html.h"
 #include "tests/ui/page_harness.h"
 #include "tests/ui/tee_sink.h"

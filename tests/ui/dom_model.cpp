@@ -1,9 +1,9 @@
-#include "app/ui/dom_model.h"
+#include "tests/ui/dom_model.h"
 
 #include <algorithm>
 
 #include "app/core/function.h"
-#include "app/ui/edit_recorder.h"
+#include "tests/ui/edit_recorder.h"
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "app/ui/edit_recorder.h"
+#include "tests/ui/edit_recorder.h"
 
 #include <initializer_list>
 
