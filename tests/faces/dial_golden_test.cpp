@@ -1,6 +1,6 @@
 // Whole dials compared byte for byte with golden SVG files, so that any change to a
 // drawing shows. After an intended change, regenerate them with
-//   VELMORA_UPDATE_GOLDENS=1 build/tests/faces/faces_dial_test --gtest_filter='DialGolden*'
+//   VELMORA_UPDATE_GOLDENS=1 build/tests/faces/velmora_faces_dial_tests --gtest_filter='DialGolden*'
 // and review the difference.
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "app/screens/dial/dial_svg_view.h"
 #include "app/ui/component.h"
 #include "app/ui/runtime.h"
-#include "app/ui/second_redraw.h"
+#include "app/ui/redraw_every_second.h"
 
 namespace velmora {
 namespace {

@@ -18,7 +18,7 @@
 #include "app/ui/html.h"
 #include "app/ui/pressable.h"
 #include "app/ui/runtime.h"
-#include "app/ui/second_redraw.h"
+#include "app/ui/redraw_every_second.h"
 
 namespace velmora {
 namespace {

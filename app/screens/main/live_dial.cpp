@@ -4,7 +4,7 @@
 #include "app/faces/catalogue.h"
 #include "app/ui/component.h"
 #include "app/ui/runtime.h"
-#include "app/ui/second_redraw.h"
+#include "app/ui/redraw_every_second.h"
 
 namespace velmora {
 namespace {

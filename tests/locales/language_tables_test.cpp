@@ -66,7 +66,7 @@ std::multiset<std::string> placeholdersOf(const std::string& text) {
   return names;
 }
 
-class Catalogue : public ::testing::Test {
+class LanguageTables : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     english_ = new Leaves();
@@ -78,9 +78,9 @@ class Catalogue : public ::testing::Test {
  private:
   static Leaves* english_;
 };
-Leaves* Catalogue::english_ = nullptr;
+Leaves* LanguageTables::english_ = nullptr;
 
-TEST_F(Catalogue, EveryTableIsThereAndParses) {
+TEST_F(LanguageTables, EveryTableIsThereAndParses) {
   std::vector<std::string> present;
   for (const CatalogueLanguage& language : catalogue().languages) present.emplace_back(language.code);
   for (const std::string& code : ALL_LANGUAGES) {
@@ -108,7 +108,7 @@ void collectCompiledLeaves(const LanguageTable& table, const CatalogueNode& node
   }
 }
 
-TEST_F(Catalogue, CompiledTablesHoldExactlyTheTextsOfTheirSources) {
+TEST_F(LanguageTables, CompiledTablesHoldExactlyTheTextsOfTheirSources) {
   for (const CatalogueLanguage& language : catalogue().languages) {
     const std::string code(language.code);
     const LanguageTable& table = *languageTable(code);
@@ -126,7 +126,7 @@ TEST_F(Catalogue, CompiledTablesHoldExactlyTheTextsOfTheirSources) {
 
 // Every language shows every text in its own words: the English fall-back is only for keys a
 // later version adds.
-TEST_F(Catalogue, EveryTableHoldsEveryEnglishKeyAndNoOther) {
+TEST_F(LanguageTables, EveryTableHoldsEveryEnglishKeyAndNoOther) {
   ASSERT_FALSE(english().empty());
   for (const std::string& code : ALL_LANGUAGES) {
     const nlohmann::json table = parsedTable(code);
@@ -140,7 +140,7 @@ TEST_F(Catalogue, EveryTableHoldsEveryEnglishKeyAndNoOther) {
 
 // Counted texts through the translator: 1 and 2 in every language, each with its number, and
 // two forms where the language has a plural.
-TEST_F(Catalogue, CountsTakeTheLanguagesForm) {
+TEST_F(LanguageTables, CountsTakeTheLanguagesForm) {
   const Translator englishTranslator = makeTranslator("en");
   for (const std::string& code : ALL_LANGUAGES) {
     const Translator t = makeTranslator(code);
@@ -160,7 +160,7 @@ TEST_F(Catalogue, CountsTakeTheLanguagesForm) {
 
 // French sets a narrow no-break space before ; : ! ? % » and after «, so that no line
 // starts with one of them.
-TEST_F(Catalogue, FrenchTextsKeepTheirSpacesBeforePunctuation) {
+TEST_F(LanguageTables, FrenchTextsKeepTheirSpacesBeforePunctuation) {
   const std::string breaking[] = {" ;", " :", " !", " ?", " %", " »", "« ", "\t;"};
   const nlohmann::json french = parsedTable("fr");
   for (const auto& [path, value] : leavesOf(french)) {
@@ -171,7 +171,7 @@ TEST_F(Catalogue, FrenchTextsKeepTheirSpacesBeforePunctuation) {
   }
 }
 
-TEST_F(Catalogue, EveryValueIsANonEmptyTextWithTheEnglishPlaceholders) {
+TEST_F(LanguageTables, EveryValueIsANonEmptyTextWithTheEnglishPlaceholders) {
   for (const std::string& code : ALL_LANGUAGES) {
     const nlohmann::json table = parsedTable(code);
     for (const auto& [path, value] : leavesOf(table)) {
@@ -187,7 +187,7 @@ TEST_F(Catalogue, EveryValueIsANonEmptyTextWithTheEnglishPlaceholders) {
   }
 }
 
-TEST_F(Catalogue, VersesAndWeekdaysHaveTheirShape) {
+TEST_F(LanguageTables, VersesAndWeekdaysHaveTheirShape) {
   for (const std::string& code : ALL_LANGUAGES) {
     const nlohmann::json table = parsedTable(code);
     const nlohmann::json& verses = table["verses"];
@@ -224,7 +224,7 @@ Reference splitReference(const std::string& ref) {
 // Every table cites the same chapter and verse as English at every index, and names the
 // books one to one: an English book has one name per table and no two share it. German and
 // French count the psalms' titles as verses where English does not.
-TEST_F(Catalogue, VerseReferencesAgreeAcrossTables) {
+TEST_F(LanguageTables, VerseReferencesAgreeAcrossTables) {
   const nlohmann::json englishVerses = parsedTable("en")["verses"];
   const std::map<std::size_t, std::string> OWN_PSALM_NUMBERING = {{13, "30:6"}, {25, "46:2"}};
   for (const std::string& code : ALL_LANGUAGES) {
@@ -248,7 +248,7 @@ TEST_F(Catalogue, VerseReferencesAgreeAcrossTables) {
 // The dials' own verses cite the chapter and verse of the English record, in the numbering
 // of each language's Bible: Luther and Segond count the psalms' titles as verses, and
 // several editions start Jonah 2 and Isaiah 9 a verse earlier (Luther also Numbers 17).
-TEST_F(Catalogue, DialVerseReferencesAgreeWithEnglish) {
+TEST_F(LanguageTables, DialVerseReferencesAgreeWithEnglish) {
   using Places = std::map<std::string, std::string>;
   const Places psalmsAndProphets = {
       {"festVerse.christmas.ref", "9:5"}, {"animalVerse.fish.ref", "2:1"},
@@ -274,7 +274,7 @@ TEST_F(Catalogue, DialVerseReferencesAgreeWithEnglish) {
   }
 }
 
-TEST_F(Catalogue, TextsEveryLanguageMustShow) {
+TEST_F(LanguageTables, TextsEveryLanguageMustShow) {
   struct Row {
     const char* code;
     const char* ymd;
