@@ -8,6 +8,7 @@
 #include "app/core/themes.h"
 #include "app/faces/catalogue.h"
 #include "app/screens/appearance/face_thumbnail.h"
+#include "app/screens/controls/button_emphasis.h"
 #include "app/screens/controls/modal_sheet.h"
 #include "app/ui/component.h"
 #include "app/ui/html.h"
@@ -128,7 +129,9 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
 
   View illustrationSection(const std::string& faceKey, const Palette& tc, const Translator& t) {
     if (faceStyleFor(faceKey).art.empty()) return View{};
-    const auto button = [&tc](std::string label, bool highlighted, Function<void()> onPress) {
+    const auto button = [&tc](std::string label, ButtonEmphasis emphasis,
+                              Function<void()> onPress) {
+      const bool highlighted = emphasis == ButtonEmphasis::primary;
       return div(flex(1), pressable({.surface = div(padding(10, 0), radius(12),
                                                     border(1, highlighted ? tc.gold : tc.line),
                                                     background(highlighted ? tc.gold : "transparent"),
@@ -141,8 +144,9 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
     return div(key("illustration"),
                text(t.translate("look.artAdjust"), packTitleStyle(tc), margin(18, 0, 10, 0)),
                row(gap(8), padding(0, 4),
-                   button(t.translate("adjust.enter"), true, [this] { props().onAdjust(); }),
-                   button(t.translate("adjust.reset"), false,
+                   button(t.translate("adjust.enter"), ButtonEmphasis::primary,
+                          [this] { props().onAdjust(); }),
+                   button(t.translate("adjust.reset"), ButtonEmphasis::secondary,
                           [this] { props().app->store.resetArtXform(); })));
   }
 

@@ -8,6 +8,7 @@
 #include "app/core/function.h"
 #include "app/core/palette.h"
 #include "app/faces/dial_view.h"
+#include "app/screens/controls/button_emphasis.h"
 #include "app/screens/controls/message_dialog.h"
 #include "app/screens/controls/modal_sheet.h"
 #include "app/screens/dial/dial_svg_view.h"
@@ -104,7 +105,8 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
 
   View card(const Palette& tc, const Translator& t) {
     const DialInputs dial = picture(tc, t, now());
-    const auto button = [&](std::string label, bool filled, Function<void()> onPress) {
+    const auto button = [&](std::string label, ButtonEmphasis emphasis, Function<void()> onPress) {
+      const bool filled = emphasis == ButtonEmphasis::primary;
       View inside = busy_ && filled
                         ? spinner(tc)
                         : text(std::move(label), color(filled ? tc.bg : tc.ink), fontSize(15),
@@ -129,8 +131,8 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
         div(width(EXPORT_PREVIEW_SIZE), height(EXPORT_PREVIEW_SIZE), radius(16),
             overflow("hidden"), margin(0, 0, 18, 0),
             preview_.view(dial, EXPORT_PREVIEW_SIZE)),
-        button(t.translate("export.save"), true, [this] { save(); }),
-        button(t.translate("export.share"), false, [this] { share(); }),
+        button(t.translate("export.save"), ButtonEmphasis::primary, [this] { save(); }),
+        button(t.translate("export.share"), ButtonEmphasis::secondary, [this] { share(); }),
         pressable({.surface = text(t.translate("common.close"), color(tc.inkFaint), fontSize(14),
                                    padding(10, 16)),
                    .onPress = props().onClose}));

@@ -7,6 +7,7 @@
 #include "app/calendar/timer_notifications.h"
 #include "app/core/date_text.h"
 #include "app/core/palette.h"
+#include "app/screens/controls/button_emphasis.h"
 #include "app/screens/controls/modal_sheet.h"
 #include "app/ui/component.h"
 #include "app/ui/html.h"
@@ -80,7 +81,9 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
                       textAlign("center"), margin(6, 0, 18, 0)),
                  row(flexWrap("wrap"), justifyContent("center"), gap(10), std::move(presets)));
     }
-    const auto button = [&](const std::string& label, bool filled, Function<void()> onPress) {
+    const auto button = [&](const std::string& label, ButtonEmphasis emphasis,
+                            Function<void()> onPress) {
+      const bool filled = emphasis == ButtonEmphasis::primary;
       return div(flex(1),
                  pressable({.surface = div(
                                 padding(13, 0), radius(14), border(1, filled ? tc.gold : tc.line),
@@ -95,8 +98,9 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
                text(formatMinSec(remaining_), color(tc.ink), fontSize(52), fontWeight(700),
                     letterSpacing(2), textAlign("center"), tabularNumbers()),
                row(margin(20, 0, 0, 0), gap(10),
-                   button(t.translate("common.close"), false, [this] { props().onClose(); }),
-                   button(t.translate("timer.stop"), true, [this] { end(); })));
+                   button(t.translate("common.close"), ButtonEmphasis::secondary,
+                          [this] { props().onClose(); }),
+                   button(t.translate("timer.stop"), ButtonEmphasis::primary, [this] { end(); })));
   }
 
   View pill(const Palette& tc, const Translator& t) {
