@@ -32,8 +32,8 @@ void drawEveryDial(benchmark::State& state, Layers layers, double size, Output o
   }
   for (auto _ : state) {
     for (const FaceStyle* face : faces) {
-      DisplayList list = DialView(
-          {.tc = tc, .t = t, .face = *face, .layers = layers, .viewDate = day, .now = now});
+      DisplayList list =
+          DialView({{.tc = tc, .t = t, .face = *face, .layers = layers, .viewDate = day}, now});
       if (output == Output::svgText) {
         std::string svg = svgDocument(list, size);
         benchmark::DoNotOptimize(svg.data());

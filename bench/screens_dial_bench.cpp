@@ -21,12 +21,12 @@ namespace {
 // The classic dial at 10:10 and `second` seconds.
 DialInputs dialAt(const Translator& t, int second, Layers layers) {
   const CivilDay today{2026, 3, 5};
-  return {.tc = paletteFor("volcanic"),
-          .t = t,
-          .face = faceStyleFor("classic"),
-          .layers = layers,
-          .viewDate = today,
-          .now = {today, 10, 10, second, 0, 0}};
+  return {{.tc = paletteFor("volcanic"),
+           .t = t,
+           .face = faceStyleFor("classic"),
+           .layers = layers,
+           .viewDate = today},
+          {today, 10, 10, second, 0, 0}};
 }
 
 // Redraws the dial once per iteration, one second later each time; `toView` makes its view.

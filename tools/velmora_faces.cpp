@@ -174,13 +174,13 @@ std::vector<DrawnDial> drawAllDials(const Options& options, const Palette& tc, c
   std::vector<DrawnDial> drawn;
   for (const Pack& pack : PACKS) {
     for (const Dial& dial : pack.dials) {
-      const DialInputs inputs{.tc = tc,
-                              .t = t,
-                              .face = faceStyleFor(dial.id),
-                              .layers = options.layers,
-                              .viewDate = moment.day,
-                              .now = moment,
-                              .shownSize = static_cast<double>(options.size)};
+      const DialInputs inputs{{.tc = tc,
+                               .t = t,
+                               .face = faceStyleFor(dial.id),
+                               .layers = options.layers,
+                               .viewDate = moment.day,
+                               .shownSize = static_cast<double>(options.size)},
+                              moment};
       drawn.push_back({&dial, DialView(inputs)});
     }
   }

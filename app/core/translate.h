@@ -90,6 +90,9 @@ class Translator {
   // The language code the translator was made for.
   const std::string& language() const { return language_; }
 
+  // The same language from the same tables.
+  friend bool operator==(const Translator&, const Translator&) = default;
+
  private:
   TranslatedValue find(std::string_view key) const;
 

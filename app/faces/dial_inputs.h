@@ -62,21 +62,36 @@ ArtXform clampedArtXform(const ArtXform& placement);
 // stay transparent.
 enum class BackgroundFill : std::uint8_t { none, bg };
 
-// Everything DialView draws from. The drawing is in canvas units (1000 × 1000); the size
-// it is shown at is the renderer's business.
-struct DialInputs {
+// What a dial shows apart from the time of day. The drawing under the hands is made again
+// only when the scene or the minute changes, so every field here takes part in operator==.
+// The palette and the face style are told apart by address: pass the catalogue's. The
+// translator is held by value, so that a scene kept to compare with never points at a
+// translator that has gone.
+struct DialScene {
   const Palette& tc;
-  const Translator& t;
+  Translator t;
   const FaceStyle& face;
   Layers layers;
   CivilDay viewDate;
-  LocalDateTime now;  // the present moment: hands, digital time, prayer marks, today
   int verseOffset = 0;
   ArtXform artXform{};
   BackgroundFill bgFill = BackgroundFill::none;
   // The side the dial is shown at, in pixels: below full size the illustration's strokes
   // keep at least one pixel's width.
   double shownSize = 1000;
+
+  friend bool operator==(const DialScene& a, const DialScene& b) {
+    return &a.tc == &b.tc && a.t == b.t && &a.face == &b.face && a.layers == b.layers &&
+           a.viewDate == b.viewDate && a.verseOffset == b.verseOffset &&
+           a.artXform == b.artXform && a.bgFill == b.bgFill && a.shownSize == b.shownSize;
+  }
+};
+
+// Everything DialView draws from: the scene at the present moment (the hands, the digital
+// time, the prayer marks, today). The drawing is in canvas units (1000 × 1000); the size it
+// is shown at is the renderer's business.
+struct DialInputs : DialScene {
+  LocalDateTime now;
 };
 
 }  // namespace velmora

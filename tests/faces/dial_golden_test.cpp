@@ -32,9 +32,12 @@ std::string readFile(const std::string& path) {
 std::string goldenDial(std::string_view id, Layers layers) {
   const CivilDay easter{2025, 3, 20};
   const Translator t = makeTranslator("en");
-  return svgDocument(DialView({.tc = paletteFor("volcanic"), .t = t, .face = faceStyleFor(id),
-                               .layers = layers, .viewDate = easter,
-                               .now = momentOn(easter, 10, 8, 37)}),
+  return svgDocument(DialView({{.tc = paletteFor("volcanic"),
+                                .t = t,
+                                .face = faceStyleFor(id),
+                                .layers = layers,
+                                .viewDate = easter},
+                               momentOn(easter, 10, 8, 37)}),
                      480);
 }
 
@@ -74,11 +77,14 @@ TEST(DialColours, NoColourOutsideThePalette) {
   const CivilDay day{2025, 3, 20};
   for (const Pack& pack : PACKS) {
     for (const Dial& dial : pack.dials) {
-      const std::string svg = svgDocument(
-          DialView({.tc = tc, .t = t, .face = faceStyleFor(dial.id),
-                    .layers = {true, true, true, true, true, true}, .viewDate = day,
-                    .now = momentOn(day, 17, 50), .bgFill = BackgroundFill::bg}),
-          100);
+      const std::string svg = svgDocument(DialView({{.tc = tc,
+                                                     .t = t,
+                                                     .face = faceStyleFor(dial.id),
+                                                     .layers = {true, true, true, true, true, true},
+                                                     .viewDate = day,
+                                                     .bgFill = BackgroundFill::bg},
+                                                    momentOn(day, 17, 50)}),
+                                          100);
       for (auto match = std::sregex_iterator(svg.begin(), svg.end(), colour);
            match != std::sregex_iterator(); ++match) {
         EXPECT_TRUE(allowed.count((*match)[2].str())) << dial.id << ": " << match->str();

@@ -44,8 +44,13 @@ class Face : public testing::Test {
  protected:
   DisplayList draw(const FaceStyle& face, Layers layers, LocalDateTime now, CivilDay viewDate = DAY,
                    int verseOffset = 0) {
-    return DialView({.tc = tc, .t = t, .face = face, .layers = layers, .viewDate = viewDate,
-                     .now = now, .verseOffset = verseOffset});
+    return DialView({{.tc = tc,
+                      .t = t,
+                      .face = face,
+                      .layers = layers,
+                      .viewDate = viewDate,
+                      .verseOffset = verseOffset},
+                     now});
   }
 
   // The texts drawn on the face disc, in order.
@@ -237,8 +242,13 @@ TEST_F(Face, TheBackgroundFillCoversTheSquareOnlyWhenAskedFor) {
   const LocalDateTime now = momentOn(DAY, 10, 8);
   const DisplayList plain = draw(coreFaceStyle("classic"), {}, now);
   EXPECT_FALSE(std::holds_alternative<Rect>(plain[0].shape));
-  const DisplayList filled = DialView({.tc = tc, .t = t, .face = coreFaceStyle("classic"), .layers = {},
-                                       .viewDate = DAY, .now = now, .bgFill = BackgroundFill::bg});
+  const DisplayList filled = DialView({{.tc = tc,
+                                        .t = t,
+                                        .face = coreFaceStyle("classic"),
+                                        .layers = {},
+                                        .viewDate = DAY,
+                                        .bgFill = BackgroundFill::bg},
+                                       now});
   EXPECT_EQ(svgDocument({filled[0]}, 10),
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\" viewBox=\"0 0 1000 1000\">\n"
             "<rect x=\"0\" y=\"0\" width=\"1000\" height=\"1000\" fill=\"#000001\"/>\n</svg>\n");
@@ -249,8 +259,13 @@ TEST_F(Face, TheBackgroundFillCoversTheSquareOnlyWhenAskedFor) {
 TEST_F(Face, AnIllustrationIsPlacedWithinItsLimits) {
   const LocalDateTime now = momentOn(DAY, 10, 8);
   const auto placed = [&](ArtXform placement) {
-    return DialView({.tc = tc, .t = t, .face = faceStyleFor("animal-lamb"), .layers = {},
-                     .viewDate = DAY, .now = now, .artXform = placement});
+    return DialView({{.tc = tc,
+                      .t = t,
+                      .face = faceStyleFor("animal-lamb"),
+                      .layers = {},
+                      .viewDate = DAY,
+                      .artXform = placement},
+                     now});
   };
   EXPECT_EQ(placed({9, -3, 0.7}), placed({1.9, -0.5, 0.5}));
   EXPECT_EQ(placed({0.1, 0.2, -0.7}), placed({0.5, 0.2, -0.5}));

@@ -267,7 +267,8 @@ TEST(Legibility, EveryDialWithEveryLayerInEveryThemeAndLanguage) {
           for (int month = 0; month < 12; ++month) {
             const CivilDay day{2026, month, 1 + 2 * month};
             const auto& time = TIMES[static_cast<std::size_t>(month % 4)];
-            const DialInputs inputs{tc, t, face, everything, day, momentOn(day, time[0], time[1])};
+            const DialInputs inputs{{tc, t, face, everything, day},
+                                    momentOn(day, time[0], time[1])};
             const std::string context = dial.id + " " + themeKey + " " + std::string(language.code) + " month " + std::to_string(month + 1);
             expectLegible(DialView(inputs), face, layout, context);
             if (HasFailure()) return;  // one dial's faults are enough to read
@@ -292,7 +293,7 @@ TEST(Legibility, EveryDailyVerseInEveryLanguage) {
         if (!face.fixedVerseKey.empty()) continue;
         const BandLayout& layout = cachedBands(everything, face.rings);
         for (int offset = 0; offset < 31; ++offset) {
-          const DialInputs inputs{tc, t, face, everything, day, momentOn(day, 10, 10), offset};
+          const DialInputs inputs{{tc, t, face, everything, day, offset}, momentOn(day, 10, 10)};
           expectLegible(DialView(inputs), face, layout,
                         dial.id + " " + std::string(language.code) + " verse " + std::to_string(offset));
         }

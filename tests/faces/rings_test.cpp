@@ -95,8 +95,9 @@ class DialRings : public testing::Test {
  protected:
   DisplayList draw(Layers layers, CivilDay viewDate, LocalDateTime now,
                    const FaceStyle& face = coreFaceStyle("classic")) {
-    return DialView({.tc = markerColours(), .t = t, .face = face, .layers = layers,
-                     .viewDate = viewDate, .now = now});
+    return DialView(
+        {{.tc = markerColours(), .t = t, .face = face, .layers = layers, .viewDate = viewDate},
+         now});
   }
 
   static std::vector<const Element*> highlighted(const std::vector<const Element*>& elements) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,12 +47,12 @@ void expectDrawn(const testing::PageHarness& page, NodeId node, const Element& e
 
 TEST(DialSvgView, DrawsEveryElementWithTheWritersAttributes) {
   const Translator t = makeTranslator("en");
-  const DisplayList drawing = DialView({.tc = paletteFor("volcanic"),
-                                        .t = t,
-                                        .face = faceStyleFor("classic"),
-                                        .layers = {true, true, true, true, true, true},
-                                        .viewDate = {2026, 3, 5},
-                                        .now = {{2026, 3, 5}, 10, 10, 30, 0, 0}});
+  const DisplayList drawing = DialView({{.tc = paletteFor("volcanic"),
+                                         .t = t,
+                                         .face = faceStyleFor("classic"),
+                                         .layers = {true, true, true, true, true, true},
+                                         .viewDate = {2026, 3, 5}},
+                                        {{2026, 3, 5}, 10, 10, 30, 0, 0}});
   testing::PageHarness page;
   page.mount(dialSvgView(drawing, 420));
   const NodeId svg = page.dom.childrenOf(ROOT_CONTAINER_NODE).front();
@@ -174,12 +175,12 @@ TEST(ElementViews, AChangedGroupKeepsItsUnchangedChildren) {
 class LiveDialSvgTest : public ::testing::Test {
  protected:
   DialInputs at(int minute, int second, const Translator& language) const {
-    return {.tc = paletteFor("volcanic"),
-            .t = language,
-            .face = faceStyleFor("classic"),
-            .layers = {true, true, true, true, true, true},
-            .viewDate = {2026, 3, 5},
-            .now = {{2026, 3, 5}, 10, minute, second, 0, 4}};
+    return {{.tc = paletteFor("volcanic"),
+             .t = language,
+             .face = faceStyleFor("classic"),
+             .layers = {true, true, true, true, true, true},
+             .viewDate = {2026, 3, 5}},
+            {{2026, 3, 5}, 10, minute, second, 0, 4}};
   }
   void show(const DialInputs& inputs) {
     page.mount(dial.view(inputs, 420));
@@ -224,6 +225,56 @@ TEST_F(LiveDialSvgTest, TheNextMinuteAndAnotherLanguageRedrawUnderTheHands) {
             std::string::npos);
   show(at(11, 0, german));
   expectShowsDialView(at(11, 0, german));
+}
+
+// Whatever field of the scene changes, the drawing under the hands is made again at the next
+// second, though the minute stays: one case for each field of DialScene, each on a dial that
+// shows the field (the illustrated dials have no rings and a verse of their own).
+TEST_F(LiveDialSvgTest, AChangeToAnyFieldOfTheSceneRedrawsUnderTheHands) {
+  const FaceStyle& classic = faceStyleFor("classic");
+  const FaceStyle& lamb = faceStyleFor("animal-lamb");
+  const auto scene = [&](const FaceStyle& face, const Palette& tc = paletteFor("volcanic")) {
+    return DialScene{.tc = tc,
+                     .t = english,
+                     .face = face,
+                     .layers = {true, true, true, true, true, true},
+                     .viewDate = {2026, 3, 5}};
+  };
+  using Change = std::function<DialScene(const FaceStyle&)>;
+  const auto edit = [&](std::function<void(DialScene&)> change) -> Change {
+    return [&scene, change](const FaceStyle& face) {
+      DialScene changed = scene(face);
+      change(changed);
+      return changed;
+    };
+  };
+  const struct {
+    std::string_view field;
+    const FaceStyle& face;
+    Change changed;
+  } cases[] = {
+      {"tc", classic, [&](const FaceStyle& face) { return scene(face, paletteFor("forest")); }},
+      {"t", classic, edit([&](DialScene& s) { s.t = german; })},
+      {"face", classic, [&](const FaceStyle&) { return scene(lamb); }},
+      {"layers", classic, edit([](DialScene& s) { s.layers.verse = false; })},
+      {"viewDate", classic, edit([](DialScene& s) { s.viewDate = {2026, 5, 20}; })},
+      {"verseOffset", classic, edit([](DialScene& s) { s.verseOffset = 1; })},
+      {"artXform", lamb, edit([](DialScene& s) { s.artXform = {1.5, 0.1, 0}; })},
+      {"bgFill", classic, edit([](DialScene& s) { s.bgFill = BackgroundFill::bg; })},
+      {"shownSize", lamb, edit([](DialScene& s) { s.shownSize = 120; })},
+  };
+  const LocalDateTime first{{2026, 3, 5}, 10, 10, 0, 0, 4};
+  const LocalDateTime next{{2026, 3, 5}, 10, 10, 1, 0, 4};
+  for (const auto& change : cases) {
+    SCOPED_TRACE(change.field);
+    const DialInputs before{scene(change.face), first};
+    const DialInputs after{change.changed(change.face), next};
+    ASSERT_TRUE(DialUnderHands(after) != DialUnderHands({before, next}));
+    LiveDialSvg fresh;
+    page.mount(fresh.view(before, 420));
+    page.mount(fresh.view(after, 420));
+    expectShowsDialView(after);
+  }
 }
 
 }  // namespace

@@ -150,13 +150,13 @@ TEST_F(ExportSheetTest, ThePictureShowsTheViewedDayAndTheIllustrationInItsDefaul
   app.page.frames(400);
 
   const std::int64_t pressedAt = app.page.scheduler.nowMs();
-  const DisplayList expected = DialView({.tc = paletteFor(app.store.state().themeKey),
-                                         .t = app.language.translator(),
-                                         .face = faceStyleFor("animal-lamb"),
-                                         .layers = app.store.state().layers,
-                                         .viewDate = christmas,
-                                         .now = app.zone.toLocal(pressedAt),
-                                         .bgFill = BackgroundFill::bg});
+  const DisplayList expected = DialView({{.tc = paletteFor(app.store.state().themeKey),
+                                          .t = app.language.translator(),
+                                          .face = faceStyleFor("animal-lamb"),
+                                          .layers = app.store.state().layers,
+                                          .viewDate = christmas,
+                                          .bgFill = BackgroundFill::bg},
+                                         app.zone.toLocal(pressedAt)});
   app.tap("Share");
   ASSERT_EQ(host().rasterising.size(), 1u);
   EXPECT_EQ(host().rasterising[0].svg, exportSvgDocument(expected));

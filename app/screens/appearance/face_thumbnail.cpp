@@ -26,13 +26,13 @@ class FaceThumbnail final : public ComponentWith<ThumbnailProps> {
   View render() override {
     AppContext& app = *props().app;
     // Miniatures ignore the user's placement of the illustration.
-    return dial_.view({.tc = paletteFor(read(app.store, &AppState::themeKey)),
-                       .t = read(app.language, &LanguageContext::t),
-                       .face = faceStyleFor(props().dialId),
-                       .layers = THUMB_LAYERS,
-                       .viewDate = read(app.store, viewedDay),
-                       .now = app.localTime.toLocal(runtime().scheduler().nowMs()),
-                       .shownSize = props().size},
+    return dial_.view({{.tc = paletteFor(read(app.store, &AppState::themeKey)),
+                        .t = read(app.language, &LanguageContext::t),
+                        .face = faceStyleFor(props().dialId),
+                        .layers = THUMB_LAYERS,
+                        .viewDate = read(app.store, viewedDay),
+                        .shownSize = props().size},
+                       app.localTime.toLocal(runtime().scheduler().nowMs())},
                       props().size);
   }
 

@@ -137,22 +137,11 @@ View LiveDialSvg::view(const DialInputs& inputs, double sizePx, const PickHandle
   LocalDateTime minute = inputs.now;
   minute.second = 0;
   minute.millisecond = 0;
-  UnderKey key{.tc = &inputs.tc,
-               .language = inputs.t.language(),
-               .face = &inputs.face,
-               .layers = inputs.layers,
-               .viewDate = inputs.viewDate,
-               .minute = minute,
-               .verseOffset = inputs.verseOffset,
-               .artXform = inputs.artXform,
-               .bgFill = inputs.bgFill,
-               .shownSize = inputs.shownSize,
-               .onPick = onPick};
+  UnderKey key{.scene = inputs, .minute = minute, .onPick = onPick};
   if (key != drawnUnder_) {
-    DialInputs atMinute = inputs;
-    atMinute.now = minute;
+    const DialInputs atMinute{inputs, minute};
     underGroup_ = svg::g(std::vector<View>(under_.update(DialUnderHands(atMinute), onPick)));
-    drawnUnder_ = std::move(key);
+    drawnUnder_.emplace(std::move(key));
     description_ = role == DialRole::described ? dialDescription(atMinute) : std::string();
   }
   // The hands report no picks: taps pass through them to the face.

@@ -39,17 +39,17 @@ class ElementViews {
   PickHandler drawnWith_;
 };
 
-// The view of a dial redrawn every second, DialView of `inputs` at `sizePx`. A second moves
-// only the hands, so the drawing under them is made again only when something it shows
-// changes: the minute (digital time, prayer marks), the viewed day, theme, face, language,
-// layers or placement. The ring pointer therefore steps once a minute, by hundredths of a
-// degree. That drawing stands in one group before the hands, the same view from one
-// second to the next, so a second's redraw compares the hands alone and skips the group
-// whole. The palette and the face style are told apart by address: pass the catalogue's.
 // What a dial is to assistive tools: one image named by what it shows (the main dial), or a
 // picture that they pass over (miniatures, previews).
 enum class DialRole : std::uint8_t { described, decorative };
 
+// The view of a dial redrawn every second, DialView of `inputs` at `sizePx`. A
+// second moves only the hands, so the drawing under them is made again only
+// when something it shows changes: the minute (digital time, prayer marks) or
+// the scene. The ring pointer therefore steps once a minute, by hundredths of a
+// degree. That drawing stands in one group before the hands, the same view from
+// one second to the next, so a second's redraw compares the hands alone and
+// skips the group whole.
 class LiveDialSvg {
  public:
   View view(const DialInputs& inputs, double sizePx, const PickHandler& onPick = {},
@@ -57,16 +57,8 @@ class LiveDialSvg {
 
  private:
   struct UnderKey {
-    const Palette* tc = nullptr;
-    std::string language;
-    const FaceStyle* face = nullptr;
-    Layers layers;
-    CivilDay viewDate;
+    DialScene scene;
     LocalDateTime minute;
-    int verseOffset = 0;
-    ArtXform artXform;
-    BackgroundFill bgFill = BackgroundFill::none;
-    double shownSize = 0;
     PickHandler onPick;
     friend bool operator==(const UnderKey&, const UnderKey&) = default;
   };

@@ -89,14 +89,14 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
 
   // The dial as exported, with its hands at `now`.
   DialInputs picture(const Palette& tc, const Translator& t, const LocalDateTime& now) const {
-    return {.tc = tc,
-            .t = t,
-            .face = *props().face,
-            .layers = props().layers,
-            .viewDate = props().viewDate,
-            .now = now,
-            .verseOffset = props().verseOffset,
-            .bgFill = BackgroundFill::bg};
+    return {{.tc = tc,
+             .t = t,
+             .face = *props().face,
+             .layers = props().layers,
+             .viewDate = props().viewDate,
+             .verseOffset = props().verseOffset,
+             .bgFill = BackgroundFill::bg},
+            now};
   }
 
   LocalDateTime now() const {

@@ -16,19 +16,18 @@ class LiveDial final : public ComponentWith<LiveDialProps> {
   View render() override {
     AppContext& app = *props().app;
     const std::string& faceKey = read(app.store, &AppState::faceKey);
-    return dial_.view(
-        {
-            .tc = paletteFor(read(app.store, &AppState::themeKey)),
-            .t = read(app.language, &LanguageContext::t),
-            .face = faceStyleFor(faceKey),
-            .layers = read(app.store, &AppState::layers),
-            .viewDate = read(app.store, viewedDay),
-            .now = app.localTime.toLocal(runtime().scheduler().nowMs()),
-            .verseOffset = props().verseOffset,
-            .artXform = read(
-                app.store, [](const AppState& state) { return placementOf(state, state.faceKey); }),
-        },
-        props().size, props().onPick, DialRole::described);
+    const DialScene scene{
+        .tc = paletteFor(read(app.store, &AppState::themeKey)),
+        .t = read(app.language, &LanguageContext::t),
+        .face = faceStyleFor(faceKey),
+        .layers = read(app.store, &AppState::layers),
+        .viewDate = read(app.store, viewedDay),
+        .verseOffset = props().verseOffset,
+        .artXform = read(
+            app.store, [](const AppState& state) { return placementOf(state, state.faceKey); }),
+    };
+    return dial_.view({scene, app.localTime.toLocal(runtime().scheduler().nowMs())}, props().size,
+                      props().onPick, DialRole::described);
   }
 
  private:
