@@ -1,5 +1,7 @@
 #include "app/calendar/notifications.h"
 
+#include <algorithm>
+
 #include "app/core/date_text.h"
 #include "app/core/translate.h"
 
@@ -64,9 +66,10 @@ std::optional<NotificationTrigger> notificationTrigger(const NotificationRequest
   return trigger;
 }
 
-void rescheduleNotifications(const std::vector<Reminder>& reminders, NotificationService& service,
-                             int64_t nowMs, const LocalTime& localTime) {
-  const auto requests = notificationRequests(reminders, translateNow("calendar.newReminder"));
+void rescheduleNotifications(const std::vector<Reminder>& reminders, const Translator& t,
+                             NotificationService& service, int64_t nowMs,
+                             const LocalTime& localTime) {
+  const auto requests = notificationRequests(reminders, t.translate("calendar.newReminder"));
   try {
     service.cancelAllScheduled();
   } catch (...) {
@@ -81,6 +84,12 @@ void rescheduleNotifications(const std::vector<Reminder>& reminders, Notificatio
       // Failures are ignored; the next reminder is still scheduled.
     }
   }
+}
+
+bool anyUntitledNotifies(const std::vector<Reminder>& reminders) {
+  return std::any_of(reminders.begin(), reminders.end(), [](const Reminder& reminder) {
+    return reminder.notify && reminder.title.empty();
+  });
 }
 
 }  // namespace velmora

@@ -10,6 +10,7 @@
 #include "app/calendar/notification_service.h"
 #include "app/calendar/reminder.h"
 #include "app/core/local_time.h"
+#include "app/core/translate.h"
 
 namespace velmora {
 
@@ -39,8 +40,13 @@ std::optional<NotificationTrigger> notificationTrigger(const NotificationRequest
 
 // Cancels every scheduled notification and schedules those of `reminders`, one after the
 // other; failures of the service are ignored. Untitled reminders are titled
-// calendar.newReminder in the language effective now.
-void rescheduleNotifications(const std::vector<Reminder>& reminders, NotificationService& service,
-                             int64_t nowMs, const LocalTime& localTime);
+// calendar.newReminder by `t`.
+void rescheduleNotifications(const std::vector<Reminder>& reminders, const Translator& t,
+                             NotificationService& service, int64_t nowMs,
+                             const LocalTime& localTime);
+
+// Whether a reminder that notifies has no title of its own, so that its notification
+// speaks the interface language.
+bool anyUntitledNotifies(const std::vector<Reminder>& reminders);
 
 }  // namespace velmora

@@ -24,7 +24,6 @@ LanguageState::LanguageState(std::string_view systemLanguage, StorageBackend* st
                                std::string(SYSTEM_LANGUAGE),
                                [this](std::string_view preference) { setLang(preference); }}) {
   context_.update([](LanguageContext& context) { context.lang = context.t.language(); });
-  setTranslateNowLanguage(lang());
 }
 
 void LanguageState::loadSavedPreference() {
@@ -72,7 +71,6 @@ void LanguageState::applyPreference(std::string_view preference) {
     if (context.t.language() != effective) context.t = makeTranslator(effective, tables_);
     context.lang = context.t.language();
   });
-  setTranslateNowLanguage(lang());
 }
 
 }  // namespace velmora

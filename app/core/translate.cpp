@@ -45,12 +45,6 @@ const CatalogueNode* walk(const LanguageTable* table, std::string_view key) {
   return nullptr;
 }
 
-// The translator of translateNow, following the effective language.
-Translator& nowTranslator() {
-  static Translator translator = makeTranslator(ENGLISH);
-  return translator;
-}
-
 }  // namespace
 
 TranslatedValue::TranslatedValue(const LanguageTable& table, const CatalogueNode* node) {
@@ -177,18 +171,6 @@ PlaceholderSplit splitAtPlaceholder(std::string_view text, std::string_view name
   const auto at = text.find(placeholder);
   if (at == std::string_view::npos) return {text, {}, false};
   return {text.substr(0, at), text.substr(at + placeholder.size()), true};
-}
-
-std::string translateNow(std::string_view key, std::span<const TranslationParam> params) {
-  return nowTranslator().translate(key, params);
-}
-
-std::string translateNow(std::string_view key, std::initializer_list<TranslationParam> params) {
-  return nowTranslator().translate(key, params);
-}
-
-void setTranslateNowLanguage(std::string_view code) {
-  if (nowTranslator().language() != code) nowTranslator() = makeTranslator(code);
 }
 
 }  // namespace velmora

@@ -118,11 +118,4 @@ struct PlaceholderSplit {
 };
 PlaceholderSplit splitAtPlaceholder(std::string_view text, std::string_view name);
 
-// translate in the language that is effective at the moment of the call, for code that
-// runs outside the views (the title of a reminder's notification).
-std::string translateNow(std::string_view key, std::span<const TranslationParam> params = {});
-std::string translateNow(std::string_view key, std::initializer_list<TranslationParam> params);
-// Records the effective language for translateNow (the language state does this).
-void setTranslateNowLanguage(std::string_view code);
-
 }  // namespace velmora

@@ -36,6 +36,9 @@ ArtXform placementOf(const AppState& state, std::string_view dialId) {
 
 AppStore::AppStore(StoreServices services) : services_(std::move(services)) {
   state_.update([this](AppState& state) { state.today = presentDay(); });
+  languageWatch_ = Subscription(services_.language.observe([this] {
+    if (anyUntitledNotifies(*state().reminders)) rescheduleReminders();
+  }));
 }
 
 CivilDay AppStore::presentDay() const {
@@ -155,8 +158,12 @@ void AppStore::deleteReminder(std::string_view id) {
 void AppStore::saveReminders() {
   const std::vector<Reminder>& reminders = *state().reminders;
   storageSet(services_.storage, storage_keys::REMINDERS, remindersText(reminders));
-  rescheduleNotifications(reminders, services_.notifications, services_.clock.nowMs(),
-                          services_.localTime);
+  rescheduleReminders();
+}
+
+void AppStore::rescheduleReminders() {
+  rescheduleNotifications(*state().reminders, services_.language.translator(),
+                          services_.notifications, services_.clock.nowMs(), services_.localTime);
 }
 
 void AppStore::loadPersistedSettings() {
@@ -192,8 +199,7 @@ void AppStore::loadPersistedSettings() {
     });
   }
   maybeRotateFace();
-  rescheduleNotifications(*state().reminders, services_.notifications, services_.clock.nowMs(),
-                          services_.localTime);
+  rescheduleReminders();
 }
 
 void AppStore::followClock() {

@@ -10,6 +10,7 @@
 #include "app/calendar/notification_service.h"
 #include "app/calendar/reminder.h"
 #include "app/core/function.h"
+#include "app/core/language_state.h"
 #include "app/core/listener.h"
 #include "app/core/local_time.h"
 #include "app/core/scheduler.h"
@@ -23,6 +24,8 @@ namespace velmora {
 struct StoreServices {
   StorageBackend& storage;
   NotificationService& notifications;
+  // The interface language: untitled reminders ring in it, and ring anew when it changes.
+  LanguageState& language;
   const LocalTime& localTime;
   const Scheduler& clock;               // nowMs: today, and the time notifications count from
   Function<double()> random;            // uniform in [0, 1): the face of the day
@@ -85,9 +88,11 @@ class AppStore {
  private:
   CivilDay presentDay() const;
   void saveReminders();
+  void rescheduleReminders();
 
   StoreServices services_;
   StateStore<AppState> state_;
+  Subscription languageWatch_;
 };
 
 }  // namespace velmora

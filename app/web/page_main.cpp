@@ -53,7 +53,8 @@ struct Page {
   HostNotificationService notifications{host, scheduler};
   LanguageState language{systemLanguage(host), &storage, programLanguageTables(),
                          fetchLanguageTexts};
-  AppStore store{{storage, notifications, localTime, scheduler, [] { return browserRandom(); }}};
+  AppStore store{
+      {storage, notifications, language, localTime, scheduler, [] { return browserRandom(); }}};
   Runtime runtime{scheduler, host};
   SheetStack sheets{runtime};
   AppContext app{store, language, localTime, storage, notifications, host, sheets};

@@ -24,6 +24,7 @@ int64_t localMoment(CivilDay day, int hour, int minute) {
 
 // 2026-02-18 (a Wednesday) at 10:00 local time.
 const int64_t NOW = localMoment({2026, 1, 18}, 10, 0);
+const Translator IN_ENGLISH = makeTranslator("en");
 
 Reminder reminderOf(std::string title, std::string date, std::string time, std::string repeat,
                     bool notify = true) {
@@ -194,7 +195,6 @@ class RecordingService final : public NotificationService {
 };
 
 TEST(RescheduleNotifications, CancelsAllThenSchedulesEachInOrder) {
-  setTranslateNowLanguage("en");
   const std::vector<Reminder> reminders = {
       reminderOf("Morning", "2026-02-19", "06:00", "none"),
       reminderOf("Past", "2026-02-17", "06:00", "none"),
@@ -202,28 +202,27 @@ TEST(RescheduleNotifications, CancelsAllThenSchedulesEachInOrder) {
       reminderOf("", "", "21:00", "daily"),
   };
   RecordingService service;
-  rescheduleNotifications(reminders, service, NOW, LOCAL_TIME);
+  rescheduleNotifications(reminders, IN_ENGLISH, service, NOW, LOCAL_TIME);
   EXPECT_EQ(service.calls, (std::vector<std::string>{"cancelAll", "schedule Morning", "schedule New reminder"}));
 
   // A failing service stops nothing.
   service.calls.clear();
   service.failToSchedule = true;
-  rescheduleNotifications(reminders, service, NOW, LOCAL_TIME);
+  rescheduleNotifications(reminders, IN_ENGLISH, service, NOW, LOCAL_TIME);
   EXPECT_EQ(service.calls, (std::vector<std::string>{"cancelAll", "schedule Morning", "schedule New reminder"}));
 
   // An empty list still clears what was scheduled.
   service.calls.clear();
-  rescheduleNotifications({}, service, NOW, LOCAL_TIME);
+  rescheduleNotifications({}, IN_ENGLISH, service, NOW, LOCAL_TIME);
   EXPECT_EQ(service.calls, (std::vector<std::string>{"cancelAll"}));
 }
 
-TEST(RescheduleNotifications, UntitledRemindersUseTheLanguageInForce) {
-  setTranslateNowLanguage("zh-CN");
+TEST(RescheduleNotifications, UntitledRemindersSpeakTheTranslatorsLanguage) {
   const std::vector<Reminder> reminders = {reminderOf("", "", "21:00", "daily")};
   RecordingService service;
-  rescheduleNotifications(reminders, service, NOW, LOCAL_TIME);
-  EXPECT_EQ(service.calls.back(), "schedule " + makeTranslator("zh-CN").translate("calendar.newReminder"));
-  setTranslateNowLanguage("en");
+  const Translator chinese = makeTranslator("zh-CN");
+  rescheduleNotifications(reminders, chinese, service, NOW, LOCAL_TIME);
+  EXPECT_EQ(service.calls.back(), "schedule " + chinese.translate("calendar.newReminder"));
 }
 
 TEST(EnsurePermission, AsksThenRequestsOnlyWhenNeeded) {

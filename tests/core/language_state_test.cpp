@@ -1,5 +1,5 @@
 // The language preference: loaded once from storage (only a valid choice counts), set and
-// saved at once, and the translator and translateNow that follow it; and, as the page has
+// saved at once, and the translator that follows it; and, as the page has
 // them, languages whose texts are fetched when first needed.
 #include <gtest/gtest.h>
 
@@ -109,7 +109,6 @@ TEST(LanguageState, StartsOnTheSystemLanguage) {
   EXPECT_EQ(state.langPref(), "system");
   EXPECT_EQ(state.lang(), "fr");
   EXPECT_EQ(state.translator().translate("fest.easter.name"), "Pâques");
-  EXPECT_EQ(translateNow("fest.easter.name"), "Pâques");
 }
 
 TEST(LanguageState, SavedChoiceReplacesSystemAndBadOnesAreIgnored) {
@@ -147,7 +146,8 @@ TEST(LanguageState, SetLangTakesEffectAtOnceAndIsSaved) {
   EXPECT_EQ(state.state().t.language(), "ja");
   EXPECT_EQ(storage.getItem("appLang"), "ja");
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(translateNow("common.cancel"), makeTranslator("ja").translate("common.cancel"));
+  EXPECT_EQ(state.translator().translate("common.cancel"),
+            makeTranslator("ja").translate("common.cancel"));
 
   // After a restart the saved choice comes back.
   LanguageState restarted("en", &storage);

@@ -199,13 +199,5 @@ TEST(TranslateShippedTables, CodesWithoutATableTranslateFromEnglish) {
   }
 }
 
-TEST(TranslateNow, FollowsTheRecordedLanguage) {
-  setTranslateNowLanguage("de");
-  EXPECT_EQ(translateNow("calendar.newReminder"), makeTranslator("de").translate("calendar.newReminder"));
-  setTranslateNowLanguage("en");
-  EXPECT_EQ(translateNow("calendar.newReminder"), "New reminder");
-  EXPECT_EQ(translateNow("preview.label", {{"y", 2026}, {"m", 4}, {"d", 5}}), "Preview: 2026-4-5");
-}
-
 }  // namespace
 }  // namespace velmora

@@ -75,7 +75,8 @@ class AppHarness {
   FixedOffsetLocalTime zone{60};
   LanguageState language{"en", &storage};
   double nextRandom = 0;
-  AppStore store{{storage, notifications, zone, page.scheduler, [this] { return nextRandom; }}};
+  AppStore store{
+      {storage, notifications, language, zone, page.scheduler, [this] { return nextRandom; }}};
   SheetStack sheets{page.runtime};
   AppContext app{store, language, zone, storage, notifications, page.host, sheets};
 };

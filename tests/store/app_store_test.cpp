@@ -127,6 +127,24 @@ TEST(AppStore, RemindersAreSavedAndTheirNotificationsRebuiltOnEveryChange) {
   EXPECT_EQ(*fixture.restart().state().reminders, kept);
 }
 
+// An untitled reminder rings with the interface language's "New reminder": a change of
+// language makes its notification again, and one with a title of its own is left alone.
+TEST(AppStore, UntitledRemindersRingAgainInANewLanguage) {
+  StoreFixture fixture;
+  AppStore& store = fixture.make();
+  store.addReminder({.id = "a", .title = "Pray", .date = "2026-03-06"});
+  fixture.language.setLang("de");
+  EXPECT_EQ(fixture.notifications.rebuilds, 1);
+
+  store.addReminder({.id = "b", .title = "", .date = "2026-03-07"});
+  EXPECT_EQ(fixture.notifications.scheduled.back(),
+            makeTranslator("de").translate("calendar.newReminder"));
+  fixture.language.setLang("fr");
+  EXPECT_EQ(fixture.notifications.rebuilds, 3);
+  EXPECT_EQ(fixture.notifications.scheduled.back(),
+            makeTranslator("fr").translate("calendar.newReminder"));
+}
+
 // Records read from storage that miss members or hold others are written back as they were
 // until the user changes them.
 TEST(AppStore, OddStoredRemindersAreKeptUntilChanged) {

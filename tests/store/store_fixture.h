@@ -61,7 +61,7 @@ struct StoreFixture {
   explicit StoreFixture(std::vector<double> picks = {0}) : randoms(std::move(picks)) {}
 
   AppStore& make() {
-    store.emplace(StoreServices{storage, notifications, zone, clock, [this] {
+    store.emplace(StoreServices{storage, notifications, language, zone, clock, [this] {
                                   const double pick = randoms[std::min(drawn, randoms.size() - 1)];
                                   ++drawn;
                                   return pick;
@@ -78,6 +78,7 @@ struct StoreFixture {
 
   TestStorage storage;
   CountingNotifications notifications;
+  LanguageState language{"en", nullptr};
   FixedOffsetLocalTime zone{60};
   ManualScheduler clock{MARCH_5_10AM};
   std::vector<double> randoms;
