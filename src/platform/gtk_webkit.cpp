@@ -179,7 +179,7 @@ class GtkWebKitPlatform final : public Platform {
     bridgeHandler_ = std::make_unique<BridgeHandler>(std::move(handler));
   }
 
-  void openWindowImpl(const AppConfig& config, const std::string& url) override {
+  void prepareWindowImpl(const AppConfig& config, const std::string& url) override {
     identifier_ = config.identifier;
     productName_ = config.productName;
     description_ = config.description;

@@ -23,12 +23,12 @@ void Platform::setBridgeHandler(BridgeHandler handler) {
   setBridgeHandlerImpl(std::move(handler));
 }
 
-void Platform::openWindow(const AppConfig& config, const std::string& url) {
+void Platform::prepareWindow(const AppConfig& config, const std::string& url) {
   if (config.window.width < config.window.minWidth ||
       config.window.height < config.window.minHeight) {
     throw std::invalid_argument("the window is smaller than its minimum size");
   }
-  openWindowImpl(config, url);
+  prepareWindowImpl(config, url);
 }
 
 int Platform::run() { return runImpl(); }

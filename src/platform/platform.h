@@ -33,7 +33,7 @@ class Platform {
   void setBridgeHandler(BridgeHandler handler);
   // Sets up the main window, its client area the web view showing `url`; it opens when
   // `run` starts the application.
-  void openWindow(const AppConfig& config, const std::string& url);
+  void prepareWindow(const AppConfig& config, const std::string& url);
   // Runs the application until its window closes; the process's exit status. When the
   // program is already running, brings that window to the front and returns at once.
   int run();
@@ -67,7 +67,7 @@ class Platform {
   virtual void registerSchemeImpl(const AppConfig& config, SchemeHandler handler) = 0;
   virtual void addPageScriptImpl(std::string source) = 0;
   virtual void setBridgeHandlerImpl(BridgeHandler handler) = 0;
-  virtual void openWindowImpl(const AppConfig& config, const std::string& url) = 0;
+  virtual void prepareWindowImpl(const AppConfig& config, const std::string& url) = 0;
   virtual int runImpl() = 0;
   virtual CommandError openWithDefaultHandlerImpl(const std::string& url) = 0;
   virtual void scheduleNotificationsImpl(std::vector<Ringing> ringings) = 0;

@@ -64,7 +64,7 @@ int runShell(const ShellOptions& options) {
     desktop.setBridgeHandler([commands = desktopCommands(desktop)](std::string_view message) {
       return runBridgeCommand(message, commands);
     });
-    desktop.openWindow(startUp->config, startUp->config.entryUrl());
+    desktop.prepareWindow(startUp->config, startUp->config.entryUrl());
     return desktop.run();
   } catch (const std::exception& error) {
     return fail(std::string("running the application failed: ") + error.what());

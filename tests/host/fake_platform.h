@@ -26,7 +26,7 @@ class FakePlatform final : public Platform {
   void registerSchemeImpl(const AppConfig&, SchemeHandler) override {}
   void addPageScriptImpl(std::string) override {}
   void setBridgeHandlerImpl(BridgeHandler) override {}
-  void openWindowImpl(const AppConfig&, const std::string&) override {}
+  void prepareWindowImpl(const AppConfig&, const std::string&) override {}
   int runImpl() override { return 0; }
   CommandError openWithDefaultHandlerImpl(const std::string& url) override {
     opened.push_back(url);
