@@ -50,7 +50,15 @@ struct Rotate {
   friend bool operator==(const Rotate&, const Rotate&) = default;
 };
 
-using TransformStep = std::variant<Translate, Rotate>;
+// A stretch by x across and y down about the origin; scale(-1, 1) mirrors about the
+// vertical axis x = 0, which draws the other one of a pair from the same shapes.
+struct Scale {
+  double x = 1, y = 1;
+
+  friend bool operator==(const Scale&, const Scale&) = default;
+};
+
+using TransformStep = std::variant<Translate, Rotate, Scale>;
 
 // A chain of steps written like an SVG transform list: the last step acts first on the
 // element's own coordinates. Empty: no transform.

@@ -1,5 +1,6 @@
 #include "app/faces/svg_attributes.h"
 
+#include <initializer_list>
 #include <string>
 
 #include "app/core/number_format.h"
@@ -106,26 +107,36 @@ void writePaint(const Paint& paint, AttributeWriter& out) {
   if (paint.opacity != 1) out.number("opacity", paint.opacity);
 }
 
+// Writes one step as SVG writes it: "translate(10 -20)", "rotate(30 500 500)", "scale(-1 1)".
+struct TransformStepWriter {
+  std::string& text;
+
+  void operator()(const Translate& translate) const {
+    function("translate", {translate.x, translate.y});
+  }
+  void operator()(const Rotate& rotate) const {
+    function("rotate", {rotate.degrees, rotate.cx, rotate.cy});
+  }
+  void operator()(const Scale& scale) const { function("scale", {scale.x, scale.y}); }
+
+  void function(std::string_view name, std::initializer_list<double> arguments) const {
+    text += name;
+    const char* separator = "(";
+    for (const double argument : arguments) {
+      text += separator;
+      separator = " ";
+      appendNumber(text, argument);
+    }
+    text += ')';
+  }
+};
+
 void writeTransform(const Transform& transform, AttributeWriter& out) {
   if (transform.empty()) return;
   std::string& text = out.buffer();
   for (const TransformStep& step : transform) {
     if (!text.empty()) text += ' ';
-    if (const auto* translate = std::get_if<Translate>(&step)) {
-      text += "translate(";
-      appendNumber(text, translate->x);
-      text += ' ';
-      appendNumber(text, translate->y);
-    } else {
-      const auto& rotate = std::get<Rotate>(step);
-      text += "rotate(";
-      appendNumber(text, rotate.degrees);
-      text += ' ';
-      appendNumber(text, rotate.cx);
-      text += ' ';
-      appendNumber(text, rotate.cy);
-    }
-    text += ')';
+    std::visit(TransformStepWriter{text}, step);
   }
   out.flush("transform");
 }

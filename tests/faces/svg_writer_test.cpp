@@ -79,6 +79,15 @@ TEST(SvgWriter, WritesGroupsWithTransformsAndPicks) {
             "<circle cx=\"1\" cy=\"1\" r=\"1\" data-pick=\"face\"/>\n");
 }
 
+// The other one of a pair: the same shapes in a group mirrored about x = 0.
+TEST(SvgWriter, WritesMirroredGroups) {
+  Element mirrored{Group{{{Circle{-20, 5, 3}}}}, {}, {Translate{500, 380}, Scale{-1, 1}}};
+  EXPECT_EQ(svgOf(mirrored),
+            "<g transform=\"translate(500 380) scale(-1 1)\">\n"
+            "<circle cx=\"-20\" cy=\"5\" r=\"3\"/>\n"
+            "</g>\n");
+}
+
 TEST(SvgWriter, DocumentShowsTheCanvasAtTheGivenSize) {
   EXPECT_EQ(svgDocument({{Circle{500, 500, 10}}}, 48),
             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\" "
