@@ -66,11 +66,11 @@ class PathReader {
   std::size_t position_ = 0;
 };
 
-// Reads the operands of one command and writes it placed.
+// Reads the operands of one command and writes it through a builder that places it.
 class PathPlacer {
  public:
   PathPlacer(std::string_view text, Point origin, double unit, int decimals)
-      : reader_(text), origin_(origin), unit_(unit), out_(decimals) {}
+      : reader_(text), out_(Placement{origin, unit}, decimals) {}
 
   std::string run() {
     char current = 0;
@@ -89,62 +89,55 @@ class PathPlacer {
   }
 
  private:
-  std::optional<Point> absolute() {
+  std::optional<Point> point() {
     const auto u = reader_.number();
     const auto v = reader_.number();
     if (!u || !v) return std::nullopt;
-    return Point{origin_.x + *u * unit_, origin_.y + *v * unit_};
-  }
-
-  std::optional<Point> relative() {
-    const auto u = reader_.number();
-    const auto v = reader_.number();
-    if (!u || !v) return std::nullopt;
-    return Point{*u * unit_, *v * unit_};
+    return Point{*u, *v};
   }
 
   // Places one command with its operands; false when the text does not continue validly.
   bool placeOne(char command) {
     switch (command) {
       case 'M': {
-        const auto p = absolute();
+        const auto p = point();
         if (p) out_.moveTo(*p);
         return p.has_value();
       }
       case 'L': {
-        const auto p = absolute();
+        const auto p = point();
         if (p) out_.lineTo(*p);
         return p.has_value();
       }
       case 'Q': {
-        const auto c = absolute();
-        const auto p = absolute();
+        const auto c = point();
+        const auto p = point();
         if (c && p) out_.quadTo(*c, *p);
         return c && p;
       }
       case 'C': {
-        const auto c1 = absolute();
-        const auto c2 = absolute();
-        const auto p = absolute();
+        const auto c1 = point();
+        const auto c2 = point();
+        const auto p = point();
         if (c1 && c2 && p) out_.cubicTo(*c1, *c2, *p);
         return c1 && c2 && p;
       }
       case 'A': return placeArc();
       case 'l': {
-        const auto d = relative();
+        const auto d = point();
         if (d) out_.lineBy(*d);
         return d.has_value();
       }
       case 'q': {
-        const auto c = relative();
-        const auto d = relative();
+        const auto c = point();
+        const auto d = point();
         if (c && d) out_.quadBy(*c, *d);
         return c && d;
       }
       case 'c': {
-        const auto c1 = relative();
-        const auto c2 = relative();
-        const auto d = relative();
+        const auto c1 = point();
+        const auto c2 = point();
+        const auto d = point();
         if (c1 && c2 && d) out_.cubicBy(*c1, *c2, *d);
         return c1 && c2 && d;
       }
@@ -158,16 +151,14 @@ class PathPlacer {
     const auto rotation = reader_.number();
     const auto large = reader_.number();
     const auto sweep = reader_.number();
-    const auto end = absolute();
+    const auto end = point();
     if (!rx || !ry || !rotation || !large || !sweep || !end) return false;
-    out_.arcTo(*rx * unit_, *ry * unit_, *rotation, *large != 0 ? ArcSize::large : ArcSize::small,
+    out_.arcTo(*rx, *ry, *rotation, *large != 0 ? ArcSize::large : ArcSize::small,
                *sweep != 0 ? ArcSweep::clockwise : ArcSweep::counterClockwise, *end);
     return true;
   }
 
   PathReader reader_;
-  Point origin_;
-  double unit_;
   PathBuilder out_;
 };
 

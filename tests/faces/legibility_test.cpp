@@ -71,6 +71,7 @@ struct Affine {
 
 Affine stepMap(const TransformStep& step) {
   if (const auto* move = std::get_if<Translate>(&step)) return {1, 0, 0, 1, move->x, move->y, 0};
+  if (const auto* scale = std::get_if<Scale>(&step)) return {scale->x, 0, 0, scale->y, 0, 0, 0};
   const auto& turn = std::get<Rotate>(step);
   const double r = turn.degrees * M_PI / 180, cs = std::cos(r), sn = std::sin(r);
   return {cs, sn, -sn, cs, turn.cx - cs * turn.cx + sn * turn.cy, turn.cy - sn * turn.cx - cs * turn.cy,

@@ -55,7 +55,7 @@ void drawDove(ArtPen& pen) {
 }
 
 void drawLion(ArtPen& pen) {
-  ArtPath mane = pen.newPath();
+  PathBuilder mane = pen.newPath();
   for (int k = 0; k < 12; ++k) {
     const double v = 30.0 * k;
     mane.moveTo(polar(0.62, v)).quadTo(polar(0.95, v + 7.5), polar(0.62, v + 15)).close();
@@ -81,7 +81,7 @@ void drawFish(ArtPen& pen) {
   pen.path("M -0.12 -0.3 Q 0.02 -0.56 0.36 -0.54 Q 0.3 -0.44 0.32 -0.33 Z", outlined(C::gold, 0.8));
   pen.path("M 0.5 -0.26 Q 0.38 0 0.5 0.26", stroked(C::ink, 0.8));
   for (double x : {-0.14, 0.06, 0.26}) {
-    ArtPath scale = pen.newPath();
+    PathBuilder scale = pen.newPath();
     scale.moveTo({x, -0.12}).quadTo({x + 0.1, 0}, {x, 0.12});
     pen.path(std::move(scale), stroked(C::ink, 0.6));
   }
@@ -94,7 +94,7 @@ void drawEagle(ArtPen& pen) {
            "C 0.58 0.5 0.52 0.22 0.32 0.04 Z",
            outlined(C::gold));
   for (double x : {-0.28, 0.0, 0.28}) {
-    ArtPath feather = pen.newPath();
+    PathBuilder feather = pen.newPath();
     feather.moveTo({x - 0.14, 0.36}).quadTo({x, 0.52}, {x + 0.14, 0.36});
     pen.path(std::move(feather), stroked(C::ink, 0.7));
   }
@@ -275,7 +275,7 @@ void drawOwl(ArtPen& pen) {
   });
   pen.polygon({{-0.06, -0.16}, {0.06, -0.16}, {0, 0.0}}, outlined(C::gold, 0.6));
   for (Point at : {Point{0, 0.28}, Point{-0.15, 0.44}, Point{0.15, 0.44}}) {
-    ArtPath chevron = pen.newPath();
+    PathBuilder chevron = pen.newPath();
     chevron.moveTo({at.x - 0.09, at.y}).quadTo({at.x, at.y + 0.14}, {at.x + 0.09, at.y});
     pen.path(std::move(chevron), stroked(C::ink, 0.6));
   }
@@ -297,7 +297,7 @@ void drawRaven(ArtPen& pen) {
   pen.circle({0.44, -0.24}, 0.05, filled(C::bg2));
   pen.circle({0.45, -0.24}, 0.025, filled(C::ink));
   for (double x : {-0.02, 0.14}) {
-    ArtPath leg = pen.newPath();
+    PathBuilder leg = pen.newPath();
     leg.moveTo({x, 0.4}).lineTo({x - 0.02, 0.64}).lineTo({x - 0.1, 0.7});
     leg.moveTo({x - 0.02, 0.64}).lineTo({x + 0.08, 0.68});
     pen.path(std::move(leg), stroked(C::gold, 0.9));

@@ -3,7 +3,7 @@
 // the drawing's origin (y downwards), paints with palette colours named by role and
 // measures strokes in the stroke unit o = 0.05 r.
 //
-// Sections: colours and looks, paths, the pen, shared shapes (leaf, wave line).
+// Sections: colours and looks, the pen, shared shapes (leaf, wave line).
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -56,50 +56,17 @@ Look stroked(ArtColor stroke, double widthInO);
 // An unfilled stroke whose width is given in r, not in o (the serpent's body).
 Look strokedInR(ArtColor stroke, double widthInR);
 
-// A turn of a primitive by `degrees` clockwise about `about` (in r).
-struct Turn {
-  double degrees = 0;
-  Point about{};
-};
-
-// ---- Paths ---------------------------------------------------------------------------
-
-// Path data built command by command in units of r; the pen scales it when it draws.
-class ArtPath {
- public:
-  // `side` is −1 for a pen that draws mirror images (see ArtPen::pair).
-  explicit ArtPath(double r, double side = 1) : r_(r), side_(side) {}
-
-  ArtPath& moveTo(Point point);
-  ArtPath& lineTo(Point point);
-  ArtPath& quadTo(Point control, Point end);
-  ArtPath& cubicTo(Point control1, Point control2, Point end);
-  ArtPath& arcTo(double rx, double ry, double rotationDegrees, ArcSize size, ArcSweep sweep,
-                 Point end);
-  ArtPath& close();
-
-  std::string take() { return builder_.take(); }
-
- private:
-  Point scaled(Point point) const { return {point.x * side_ * r_, point.y * r_}; }
-  ArcSweep sweep(ArcSweep asked) const;
-
-  double r_;
-  double side_;
-  PathBuilder builder_{};
-};
-
 // ---- The pen -------------------------------------------------------------------------
 
 // Draws the primitives of one illustration, bottom to top, into a display list. Points,
-// radii and sizes are in r about the drawing's origin.
+// radii and sizes are in r about the drawing's origin; paths are built with newPath().
 class ArtPen {
  public:
   // `thinnestStroke`: the least stroke width in canvas units (0: none).
   ArtPen(double r, const Palette& palette, double thinnestStroke = 0)
-      : r_(r), thinnest_(thinnestStroke), palette_(palette) {}
+      : pen_(Placement{{}, r}), thinnest_(thinnestStroke), palette_(palette) {}
 
-  double r() const { return r_; }
+  double r() const { return pen_.placement().unit; }
 
   void circle(Point centre, double radius, const Look& look);
   void ellipse(Point centre, double rx, double ry, const Look& look, double turnDegrees = 0);
@@ -108,7 +75,7 @@ class ArtPen {
   // commands that placeUnitPath reads.
   void path(std::string_view unitPath, const Look& look, Turn turn = {});
   // A path built with newPath().
-  void path(ArtPath&& built, const Look& look, Turn turn = {});
+  void path(PathBuilder&& built, const Look& look, Turn turn = {});
   void polygon(std::initializer_list<Point> points, const Look& look, Turn turn = {});
   void polygon(const std::vector<Point>& points, const Look& look, Turn turn = {});
   void rect(Point topLeft, double width, double height, const Look& look, double corner = 0);
@@ -118,45 +85,33 @@ class ArtPen {
   // Draws `drawing` (a callable taking ArtPen&) as one group turned by `turn`.
   template <class Drawing>
   void turned(Turn turn, Drawing drawing) {
-    ArtPen inner = sameSide();
+    ArtPen inner = blank();
     drawing(inner);
-    add(Group{inner.take()}, Look{}, turn);
+    pen_.addTurned(turn, inner.take());
   }
-  // Draws a paired part: `drawing` as written (the left one, as a rule), then its mirror
-  // image about the vertical axis x = 0, with its turns mirrored too.
+  // Draws a paired part: `drawing` as written (the left one, as a rule), then the same
+  // shapes again in a group mirrored about the vertical axis x = 0.
   template <class Drawing>
   void pair(Drawing drawing) {
-    drawing(*this);
-    ArtPen mirror = mirrorSide();
-    drawing(mirror);
-    append(mirror);
+    ArtPen side = blank();
+    drawing(side);
+    pen_.addPair(side.take());
   }
 
-  ArtPath newPath() const { return ArtPath(r_, side_); }
-  DisplayList take() { return std::move(drawn_); }
+  PathBuilder newPath() const { return pen_.newPath(); }
+  DisplayList take() { return pen_.take(); }
 
  private:
-  ArtPen(double r, const Palette& palette, double side, double thinnestStroke)
-      : r_(r), side_(side), thinnest_(thinnestStroke), palette_(palette) {}
-
-  // The bodies of turned() and pair() live out of line: they are instantiated per drawing.
-  ArtPen sameSide() const;
-  ArtPen mirrorSide() const;
-  void append(ArtPen& other);
-  void add(Shape shape, const Look& look, Turn turn = {});
-  Point at(Point point) const { return {point.x * side_ * r_, point.y * r_}; }
+  // A pen like this one with nothing drawn yet (out of line, as turned() and pair() are
+  // instantiated per drawing).
+  ArtPen blank() const;
+  Paint paint(const Look& look) const;
   const std::string& color(ArtColor role) const;
 
-  double r_;
-  double side_ = 1;  // −1 while drawing the mirror image of a paired part
+  Pen pen_;
   double thinnest_ = 0;
   const Palette& palette_;
-  DisplayList drawn_;
 };
-
-// `unitPath` mirrored about the vertical axis x = 0: every x negated, arc sweeps and
-// rotations reversed.
-std::string mirroredUnitPath(std::string_view unitPath);
 
 // ---- Shared shapes -------------------------------------------------------------------
 

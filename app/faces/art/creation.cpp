@@ -65,7 +65,7 @@ void drawFourthDay(ArtPen& pen) {
   pen.circle(SUN, 0.18, outlined(C::gold, 0.4));
   // The moon: the left half of the circle of radius 0.24 about (0.4, -0.18) from the upper
   // horn to the lower, and back up along a flatter arc that leaves a crescent.
-  ArtPath moon = pen.newPath();
+  PathBuilder moon = pen.newPath();
   moon.moveTo({0.4, -0.42})
       .arcTo(0.24, 0.24, 0, ArcSize::small, ArcSweep::counterClockwise, {0.4, 0.06})
       .arcTo(0.3, 0.3, 0, ArcSize::small, ArcSweep::clockwise, {0.4, -0.42})

@@ -133,7 +133,7 @@ void drawPalm(ArtPen& pen) {
     const double degrees = fromUp - 90;
     const double outwards = fromUp < 0 ? -0.05 : 0.05;
     const Point bend = pointAround(CROWN, 0.34, degrees);
-    ArtPath frond = pen.newPath();
+    PathBuilder frond = pen.newPath();
     frond.moveTo(CROWN).quadTo({bend.x + outwards, bend.y - 0.12},
                                pointAround(CROWN, 0.62, degrees));
     pen.path(std::move(frond), stroked(C::green, 1.1));
@@ -221,7 +221,7 @@ void drawBurningBush(ArtPen& pen) {
                       Point{0.16, -0.24}}) {
     const double x = flame.x;
     const double y = flame.y;
-    ArtPath outline = pen.newPath();
+    PathBuilder outline = pen.newPath();
     outline.moveTo({x, y + 0.3})
         .cubicTo({x + 0.12, y + 0.1}, {x + 0.08, y - 0.16}, {x, y - 0.24})
         .cubicTo({x - 0.08, y - 0.16}, {x - 0.12, y + 0.1}, {x, y + 0.3})

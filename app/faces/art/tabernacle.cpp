@@ -32,7 +32,7 @@ void drawMenorah(ArtPen& pen) {
     pen.pair([h](ArtPen& side) {
       const double rise = 0.1 + 0.1 * (h - 1);
       const double x = -0.18 * h;
-      ArtPath arm = side.newPath();
+      PathBuilder arm = side.newPath();
       arm.moveTo({0, rise}).quadTo({x, rise}, {x, -0.2});
       side.path(std::move(arm), stroked(C::gold, 1));
     });

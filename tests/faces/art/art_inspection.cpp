@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "app/faces/art/art_view.h"
+#include "app/faces/path_builder.h"
 #include "app/faces/svg_writer.h"
 
 namespace velmora {
@@ -32,32 +33,88 @@ constexpr std::array<NamedToken, 19> TOKENS{{
     {"panel", &Palette::panel},
 }};
 
-void collect(const DisplayList& list, std::vector<Rotate> rotations, double opacity,
-             std::vector<InspectedElement>& out) {
+// `paint` with what it leaves unset taken from the paint of its groups; opacity, which
+// does not pass to children, stays its own.
+Paint inherited(Paint paint, const Paint& group) {
+  if (paint.fill.empty()) paint.fill = group.fill;
+  if (paint.stroke.empty()) paint.stroke = group.stroke;
+  if (!paint.strokeWidth) paint.strokeWidth = group.strokeWidth;
+  if (paint.strokeLinecap == LineCap::unset) paint.strokeLinecap = group.strokeLinecap;
+  if (paint.strokeLinejoin == LineJoin::unset) paint.strokeLinejoin = group.strokeLinejoin;
+  if (paint.strokeDasharray.empty()) paint.strokeDasharray = group.strokeDasharray;
+  return paint;
+}
+
+// A turn as it acts on the mirror image of what it turns: the other way, about the
+// mirrored centre.
+Rotate mirrored(const Rotate& rotate) { return {-rotate.degrees, -rotate.cx, rotate.cy}; }
+
+std::string mirroredPathData(std::string_view d);
+
+// `element` mirrored about x = 0, as a mirrored group draws it.
+Element mirroredElement(Element element) {
+  std::visit(
+      [](auto& shape) {
+        using T = std::decay_t<decltype(shape)>;
+        if constexpr (std::is_same_v<T, Circle> || std::is_same_v<T, Ellipse>) {
+          shape.cx = -shape.cx;
+        } else if constexpr (std::is_same_v<T, Line>) {
+          shape.x1 = -shape.x1;
+          shape.x2 = -shape.x2;
+        } else if constexpr (std::is_same_v<T, Path>) {
+          shape.d = mirroredPathData(shape.d);
+        } else if constexpr (std::is_same_v<T, Polygon>) {
+          for (Point& point : shape.points) point.x = -point.x;
+        } else if constexpr (std::is_same_v<T, Rect>) {
+          shape.x = -(shape.x + shape.width);
+        } else if constexpr (std::is_same_v<T, Text>) {
+          shape.x = -shape.x;
+        }
+      },
+      element.shape);
+  for (TransformStep& step : element.transform) {
+    if (const auto* rotate = std::get_if<Rotate>(&step)) step = mirrored(*rotate);
+  }
+  return element;
+}
+
+// Walks the groups, carrying the rotations of the groups (innermost first), whether an odd
+// number of mirrors acts on what they hold, their opacity and their paint.
+void collect(const DisplayList& list, const std::vector<Rotate>& rotations, bool mirror,
+             double opacity, const Paint& paint, std::vector<InspectedElement>& out) {
   for (const Element& element : list) {
-    std::vector<Rotate> own;
+    std::vector<Rotate> own = rotations;
+    bool ownMirror = mirror;
+    // Steps are listed outermost first: each acts inside the ones before it. A turn inside a
+    // mirror is the mirrored turn outside it.
     for (const TransformStep& step : element.transform) {
-      if (const auto* rotate = std::get_if<Rotate>(&step)) own.push_back(*rotate);
+      if (const auto* rotate = std::get_if<Rotate>(&step)) {
+        own.insert(own.begin(), ownMirror ? mirrored(*rotate) : *rotate);
+      } else if (const auto* scale = std::get_if<Scale>(&step)) {
+        EXPECT_EQ(*scale, (Scale{-1, 1})) << "a drawing scales only to mirror";
+        ownMirror = !ownMirror;
+      }
     }
-    // The last step acts first, so the element's own turns come before its groups'.
-    std::reverse(own.begin(), own.end());
-    own.insert(own.end(), rotations.begin(), rotations.end());
     const double combined = opacity * element.paint.opacity;
+    const Paint drawnWith = inherited(element.paint, paint);
     if (const auto* group = std::get_if<Group>(&element.shape)) {
-      collect(group->children, own, combined, out);
-    } else {
-      out.push_back({&element, own, combined});
+      collect(group->children, own, ownMirror, combined, drawnWith, out);
+      continue;
     }
+    Element drawn = mirror ? mirroredElement(element) : element;
+    drawn.paint = drawnWith;
+    out.push_back({std::make_shared<const Element>(std::move(drawn)), own, combined});
   }
 }
 
-
 // One drawing command of path data, read back with absolute points.
 struct PathSegment {
-  char kind;                 // 'M', 'L', 'Q', 'C' or 'A'
+  char kind;                 // 'M', 'L', 'Q', 'C', 'A' or 'Z'
   Point from;                // the current point before the command
   std::vector<Point> points;  // control points, then the end point
-  double arcRadius = 0;
+  // An arc's radii, rotation and flags.
+  double rx = 0, ry = 0, rotation = 0;
+  bool large = false, sweep = false;
 };
 
 // Reads path data (M, L, Q, C, A, Z and relative l, q, c); stops at what it does not
@@ -75,7 +132,10 @@ class PathScanner {
       if (std::isalpha(static_cast<unsigned char>(c))) {
         command = c;
         ++at_;
-        if (command == 'Z' || command == 'z') current = start;
+        if (command == 'Z' || command == 'z') {
+          segments.push_back({'Z', current, {start}});
+          current = start;
+        }
         continue;
       }
       const bool relative = command >= 'a' && command <= 'z';
@@ -94,14 +154,14 @@ class PathScanner {
         case 'L': segment.points = {next()}; break;
         case 'Q': segment.points = {next(), next()}; break;
         case 'C': segment.points = {next(), next(), next()}; break;
-        case 'A': {
-          const double rx = number();
-          const double ry = number();
-          for (int skipped = 0; skipped < 3; ++skipped) number();  // rotation and flags
-          segment.arcRadius = std::max(rx, ry);
+        case 'A':
+          segment.rx = number();
+          segment.ry = number();
+          segment.rotation = number();
+          segment.large = number() != 0;
+          segment.sweep = number() != 0;
           segment.points = {next()};
           break;
-        }
         default: return segments;
       }
       current = segment.points.back();
@@ -154,10 +214,79 @@ void tracePathSegment(const PathSegment& segment, OnPoint onPoint) {
       break;
     case 'A':
       // An arc stays within its diameter of its end.
-      onPoint(p.back(), 2 * segment.arcRadius);
+      onPoint(p.back(), 2 * std::max(segment.rx, segment.ry));
       break;
+    case 'Z': break;
     default: onPoint(p.back(), 0.0);
   }
+}
+
+// Points on an arc segment, from its centre as SVG's implementation notes find it.
+std::vector<Point> arcSamples(const PathSegment& arc, int samples) {
+  const Point a = arc.from, b = arc.points.back();
+  const double phi = arc.rotation * std::numbers::pi / 180;
+  const double cs = std::cos(phi), sn = std::sin(phi);
+  const double hx = (a.x - b.x) / 2, hy = (a.y - b.y) / 2;
+  const double x1 = cs * hx + sn * hy, y1 = -sn * hx + cs * hy;
+  double rx = std::abs(arc.rx), ry = std::abs(arc.ry);
+  const double reach = x1 * x1 / (rx * rx) + y1 * y1 / (ry * ry);
+  if (reach > 1) {
+    rx *= std::sqrt(reach);
+    ry *= std::sqrt(reach);
+  }
+  const double numerator = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
+  const double denominator = rx * rx * y1 * y1 + ry * ry * x1 * x1;
+  const double coefficient = (arc.large != arc.sweep ? 1 : -1) *
+                             std::sqrt(std::max(0.0, numerator / denominator));
+  const double cx1 = coefficient * rx * y1 / ry, cy1 = -coefficient * ry * x1 / rx;
+  const Point centre{cs * cx1 - sn * cy1 + (a.x + b.x) / 2, sn * cx1 + cs * cy1 + (a.y + b.y) / 2};
+  const double start = std::atan2((y1 - cy1) / ry, (x1 - cx1) / rx);
+  double sweep = std::atan2((-y1 - cy1) / ry, (-x1 - cx1) / rx) - start;
+  if (arc.sweep && sweep < 0) sweep += 2 * std::numbers::pi;
+  if (!arc.sweep && sweep > 0) sweep -= 2 * std::numbers::pi;
+  std::vector<Point> points;
+  for (int i = 1; i <= samples; ++i) {
+    const double t = start + sweep * i / samples;
+    points.push_back({centre.x + rx * cs * std::cos(t) - ry * sn * std::sin(t),
+                      centre.y + rx * sn * std::cos(t) + ry * cs * std::sin(t)});
+  }
+  return points;
+}
+
+// `point` moved by `transform`, whose last step acts first.
+Point transformed(Point point, const Transform& transform) {
+  for (auto step = transform.rbegin(); step != transform.rend(); ++step) {
+    if (const auto* move = std::get_if<Translate>(&*step)) {
+      point = {point.x + move->x, point.y + move->y};
+    } else if (const auto* scale = std::get_if<Scale>(&*step)) {
+      point = {point.x * scale->x, point.y * scale->y};
+    } else {
+      point = turnedBy(point, {std::get<Rotate>(*step)});
+    }
+  }
+  return point;
+}
+
+std::string mirroredPathData(std::string_view d) {
+  auto across = [](Point point) { return Point{-point.x, point.y}; };
+  PathBuilder out;
+  for (const PathSegment& segment : PathScanner(d).run()) {
+    const auto& p = segment.points;
+    switch (segment.kind) {
+      case 'M': out.moveTo(across(p[0])); break;
+      case 'L': out.lineTo(across(p[0])); break;
+      case 'Q': out.quadTo(across(p[0]), across(p[1])); break;
+      case 'C': out.cubicTo(across(p[0]), across(p[1]), across(p[2])); break;
+      case 'A':
+        out.arcTo(segment.rx, segment.ry, -segment.rotation,
+                  segment.large ? ArcSize::large : ArcSize::small,
+                  segment.sweep ? ArcSweep::counterClockwise : ArcSweep::clockwise,
+                  across(p[0]));
+        break;
+      case 'Z': out.close(); break;
+    }
+  }
+  return out.take();
 }
 
 }  // namespace
@@ -197,15 +326,33 @@ DisplayList inspectionDrawing(std::string_view key) {
 
 std::vector<InspectedElement> primitivesOf(const DisplayList& drawing) {
   std::vector<InspectedElement> out;
-  collect(drawing, {}, 1, out);
+  collect(drawing, {}, false, 1, Paint{}, out);
   return out;
 }
 
 std::vector<Point> pathPoints(std::string_view d) {
   std::vector<Point> points;
   for (const PathSegment& segment : PathScanner(d).run()) {
+    if (segment.kind == 'Z') continue;
     points.insert(points.end(), segment.points.begin(), segment.points.end());
   }
+  return points;
+}
+
+std::vector<Point> outlineOf(std::string_view d, const Transform& transform) {
+  constexpr int ARC_SAMPLES = 24;
+  std::vector<Point> points;
+  for (const PathSegment& segment : PathScanner(d).run()) {
+    if (segment.kind == 'A') {
+      const std::vector<Point> arc = arcSamples(segment, ARC_SAMPLES);
+      points.insert(points.end(), arc.begin(), arc.end());
+    } else if (segment.kind == 'Z' || segment.kind == 'M') {
+      points.push_back(segment.points.back());
+    } else {
+      tracePathSegment(segment, [&](Point point, double) { points.push_back(point); });
+    }
+  }
+  for (Point& point : points) point = transformed(point, transform);
   return points;
 }
 

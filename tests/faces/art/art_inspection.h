@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,10 +44,11 @@ inline constexpr std::array<std::string_view, 59> ALL_ART_KEYS{
 // coordinates divided by it.
 inline constexpr double INSPECTION_R = 100;
 
-// One primitive of a drawing with the paint it is drawn with (its own, or inherited
-// from its groups) and the rotations acting on it, innermost first.
+// One primitive of a drawing as it is drawn: with the paint it is drawn with (its own, or
+// inherited from its groups), mirrored into place when a mirrored group holds it, and with
+// the rotations acting on it, innermost first.
 struct InspectedElement {
-  const Element* element;
+  std::shared_ptr<const Element> element;
   std::vector<Rotate> rotations;
   double opacity;  // its own opacity times that of its groups
 };
@@ -71,6 +73,11 @@ std::vector<BoundPoint> boundPointsOf(const InspectedElement& inspected);
 // The absolute points of SVG path data (M, L, Q, C, A, Z and relative l, q, c) as written,
 // control points included, in order; the end points of arcs. Reads drawn paths back.
 std::vector<Point> pathPoints(std::string_view d);
+
+// Points along the outline of SVG path data (M, L, Q, C, A, Z and relative l, q, c) after
+// `transform` (an element's steps, the last acting first): each segment's end and, for
+// curves and arcs, samples on the curve between. Compares outlines however they are written.
+std::vector<Point> outlineOf(std::string_view d, const Transform& transform = {});
 
 // The SVG document of one drawing on a 1000-unit canvas at the dial's default placement.
 std::string goldenSvg(std::string_view key, const Palette& palette);

@@ -160,8 +160,8 @@ TEST(ArtKitTest, LeafStandsOnItsBaseAndTurnsAboutIt) {
   EXPECT_EQ(turn.cy, 25);
 }
 
-// A paired part is drawn as written, then mirrored about x = 0: points, turns, arc sweeps
-// and rectangles.
+// A paired part is drawn as written, then the same shapes again in a group mirrored about
+// x = 0, which draws them mirrored: points, turns, arc sweeps and rectangles.
 TEST(ArtKitTest, PairDrawsTheMirrorImage) {
   ArtPen pen(100, markerPalette());
   pen.pair([](ArtPen& side) {
@@ -171,18 +171,62 @@ TEST(ArtKitTest, PairDrawsTheMirrorImage) {
     side.rect({-0.6, 0.2}, 0.3, 0.1, filled(ArtColor::gold));
   });
   const DisplayList list = pen.take();
-  ASSERT_EQ(list.size(), 6u);
-  EXPECT_EQ(std::get<Path>(list[0].shape).d, "M-50 10 Q-30 -20 -10 0 A20 20 0 0 1 -10 30 l-10 5 Z");
-  EXPECT_EQ(std::get<Path>(list[3].shape).d, "M50 10 Q30 -20 10 0 A20 20 0 0 0 10 30 l10 5 Z");
-  const auto& leftTurn = std::get<Rotate>(list[1].transform.at(0));
-  const auto& rightTurn = std::get<Rotate>(list[4].transform.at(0));
-  EXPECT_EQ(leftTurn.degrees, -25);
-  EXPECT_EQ(rightTurn.degrees, 25);
-  EXPECT_EQ(rightTurn.cx, 40);
-  EXPECT_EQ(std::get<Ellipse>(list[4].shape).cx, 40);
-  const auto& rightRect = std::get<Rect>(list[5].shape);
+  ASSERT_EQ(list.size(), 4u);
+  EXPECT_EQ(list[3].transform, (Transform{Scale{-1, 1}}));
+  EXPECT_EQ(std::get<Group>(list[3].shape).children, DisplayList(list.begin(), list.begin() + 3));
+  const std::vector<InspectedElement> drawn = primitivesOf(list);
+  ASSERT_EQ(drawn.size(), 6u);
+  EXPECT_EQ(std::get<Path>(drawn[0].element->shape).d,
+            "M-50 10 Q-30 -20 -10 0 A20 20 0 0 1 -10 30 l-10 5 Z");
+  EXPECT_EQ(pathPoints(std::get<Path>(drawn[3].element->shape).d),
+            pathPoints("M50 10 Q30 -20 10 0 A20 20 0 0 0 10 30 l10 5 Z"));
+  EXPECT_EQ(drawn[1].rotations.at(0).degrees, -25);
+  EXPECT_EQ(drawn[4].rotations.at(0).degrees, 25);
+  EXPECT_EQ(drawn[4].rotations.at(0).cx, 40);
+  EXPECT_EQ(std::get<Ellipse>(drawn[4].element->shape).cx, 40);
+  const auto& rightRect = std::get<Rect>(drawn[5].element->shape);
   EXPECT_DOUBLE_EQ(rightRect.x, 30);
   EXPECT_DOUBLE_EQ(rightRect.width, 30);
+}
+
+// The mirrored copy of a paired path traces the outline that mirroring by rewriting its
+// path text gave (each x negated, arc rotations and sweeps reversed): the same shape drawn
+// twice, the paint they share written once around both.
+TEST(ArtKitTest, MirroredPairTracesTheOutlineOfTheRewrittenText) {
+  struct Case {
+    const char* why;
+    const char* unitPath;
+    const char* rewritten;  // the mirror image as the rewritten text placed it, r = 100
+  };
+  const Case cases[] = {
+      {"curves, a circular arc and relative steps",
+       "M -0.5 0.1 Q -0.3 -0.2 -0.1 0 A 0.2 0.2 0 0 1 -0.1 0.3 l -0.1 0.05 Z",
+       "M50 10 Q30 -20 10 0 A20 20 0 0 0 10 30 l10 5 Z"},
+      {"a turned elliptical arc, the large one", "M -0.6 0 A 0.3 0.15 30 1 0 -0.2 0.1",
+       "M60 0 A30 15 -30 1 1 20 10"},
+      {"cubic curves, absolute and relative",
+       "M -0.4 -0.2 C -0.7 0 -0.5 0.4 -0.2 0.5 c 0.1 0 0.2 -0.1 0.2 -0.3",
+       "M40 -20 C70 0 50 40 20 50 c-10 0 -20 -10 -20 -30"},
+  };
+  for (const Case& c : cases) {
+    ArtPen pen(100, markerPalette());
+    pen.pair([&](ArtPen& side) { side.path(c.unitPath, outlined(ArtColor::gold)); });
+    const DisplayList list = pen.take();
+    ASSERT_EQ(list.size(), 1u) << c.why;
+    EXPECT_EQ(list[0].paint.fill, markerPalette().gold) << c.why;
+    const auto& both = std::get<Group>(list[0].shape).children;
+    ASSERT_EQ(both.size(), 2u) << c.why;
+    const Element& mirror = both[1];
+    const Element& copy = std::get<Group>(mirror.shape).children.at(0);
+    EXPECT_EQ(copy, both[0]) << c.why;
+    const std::vector<Point> traced = outlineOf(std::get<Path>(copy.shape).d, mirror.transform);
+    const std::vector<Point> expected = outlineOf(c.rewritten);
+    ASSERT_EQ(traced.size(), expected.size()) << c.why;
+    for (std::size_t i = 0; i < traced.size(); ++i) {
+      EXPECT_NEAR(traced[i].x, expected[i].x, 1e-9) << c.why << ", point " << i;
+      EXPECT_NEAR(traced[i].y, expected[i].y, 1e-9) << c.why << ", point " << i;
+    }
+  }
 }
 
 // The creation wave: three half-waves of 0.3, rising first.
