@@ -11,6 +11,7 @@
 #include "app/screens/app/app_root.h"
 #include "app/screens/controls/sheet_stack.h"
 #include "app/store/app_store.h"
+#include "app/ui/pressable.h"
 #include "tests/core/fixed_offset_local_time.h"
 #include "tests/ui/page_harness.h"
 
@@ -55,6 +56,15 @@ class AppHarness {
   void tap(const std::string& text) {
     page.click(find(text));
     page.frame();
+  }
+  // Opens the calendar as a user does: a long press on the dock's readout of the day, then
+  // the sheet's fade-in.
+  void openCalendar() {
+    const NodeId readout = find("2026.03.05");
+    page.pointer(readout, EventKind::pointerDown, 100, 800);
+    page.frames(DEFAULT_LONG_PRESS_MS + 100);
+    page.pointer(readout, EventKind::pointerUp, 100, 800);
+    page.frames(400);
   }
   // The elements that take touch gestures (a gesture area's child), in document order.
   std::vector<NodeId> gestureAreas() const {

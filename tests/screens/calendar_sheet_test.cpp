@@ -20,12 +20,8 @@ class CalendarSheetTest : public ::testing::Test {
   void SetUp() override { app.start(); }
 
   void openCalendar() {
-    const NodeId readout = app.find("2026.03.05");
-    ASSERT_NE(readout, 0u);
-    app.page.pointer(readout, EventKind::pointerDown, 100, 800);
-    app.page.frames(DEFAULT_LONG_PRESS_MS + 100);
-    app.page.pointer(readout, EventKind::pointerUp, 100, 800);
-    app.page.frames(400);
+    ASSERT_TRUE(app.shows("2026.03.05"));
+    app.openCalendar();
   }
   void type(const std::string& title) {
     const std::vector<NodeId> fields = app.page.dom.findByTag("textarea");

@@ -15,6 +15,7 @@
 #include "app/screens/main/dock.h"
 #include "app/ui/css_number.h"
 #include "tests/screens/app_harness.h"
+#include "tests/screens/sheet_standing.h"
 
 namespace velmora {
 namespace {
@@ -139,31 +140,48 @@ TEST_F(MainScreenTest, TheDockHidesByItsHeightWithoutTheLayerRow) {
   EXPECT_EQ(app.page.dom.styleOf(panel, "transform"), "translateY(68px)");
 }
 
-// The prayer time runs out while the appearance sheet is open: its dialog is drawn above the
-// sheet, and Escape closes the dialog first, then the sheet.
-TEST_F(MainScreenTest, TheTimersEndIsDrawnAboveAnOpenSheet) {
-  start();
-  app.tap("🕊");
-  app.page.frames(400);
-  app.tapInSheet("5");
-  app.page.frames(400);
-  app.tap("◐");
-  app.page.frames(400);
-  app.page.frames(300'000);
-  const auto layerOf = [&](const std::string& shown) {
-    NodeId node = app.find(shown);
-    while (node && app.page.dom.attributeOf(node, "role") != "dialog") node = app.page.dom.parentOf(node);
-    return node ? std::stoi(app.page.dom.styleOf(app.page.dom.parentOf(node), "z-index")) : -1;
+// The prayer time runs out while a sheet is open: its dialog is drawn above the sheet and is
+// the modal one, the sheet inert under it, though the timer comes first in the document.
+// Escape closes the dialog first, which makes the sheet modal again, then the sheet.
+TEST(MainScreenSheets, TheTimersEndIsDrawnAboveAnOpenSheet) {
+  struct Case {
+    const char* sheet;
+    void (*open)(AppHarness& app);
+    const char* shownInSheet;
   };
-  ASSERT_TRUE(app.shows("Time to rest"));
-  EXPECT_GT(layerOf("Time to rest"), layerOf("Color"));
-  app.page.keyUp(WINDOW_NODE, "Escape");
-  app.page.frames(400);
-  EXPECT_FALSE(app.shows("Time to rest"));
-  EXPECT_TRUE(app.shows("Color"));
-  app.page.keyUp(WINDOW_NODE, "Escape");
-  app.page.frames(400);
-  EXPECT_FALSE(app.shows("Color"));
+  const Case cases[] = {
+      {"appearance", [](AppHarness& app) { app.tap("◐"); }, "Color"},
+      {"calendar", [](AppHarness& app) { app.openCalendar(); }, "3/2026"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sheet);
+    AppHarness app;
+    app.start();
+    app.tap("🕊");
+    app.page.frames(400);
+    app.tapInSheet("5");
+    app.page.frames(400);
+    c.open(app);
+    app.page.frames(400);
+    app.page.frames(300'000);
+    const auto standing = [&](const std::string& shown) {
+      return testing::standingOf(app.page.dom, app.find(shown));
+    };
+    ASSERT_TRUE(app.shows("Time to rest"));
+    EXPECT_GT(standing("Time to rest").layer, standing(c.shownInSheet).layer);
+    EXPECT_TRUE(standing("Time to rest").modal);
+    EXPECT_FALSE(standing(c.shownInSheet).modal);
+    EXPECT_TRUE(standing(c.shownInSheet).inert);
+    app.page.keyUp(WINDOW_NODE, "Escape");
+    app.page.frames(400);
+    EXPECT_FALSE(app.shows("Time to rest"));
+    EXPECT_TRUE(app.shows(c.shownInSheet));
+    EXPECT_TRUE(standing(c.shownInSheet).modal);
+    EXPECT_FALSE(standing(c.shownInSheet).inert);
+    app.page.keyUp(WINDOW_NODE, "Escape");
+    app.page.frames(400);
+    EXPECT_FALSE(app.shows(c.shownInSheet));
+  }
 }
 
 // To assistive tools the dial is one image named by what it shows; the name follows the

@@ -1,18 +1,23 @@
-// The sheet frame: it fades in and out over 300 ms, draws its card only while shown, and
-// closes on a backdrop tap or on Escape released while it is the topmost sheet.
+// The sheet frame: it fades in and out over 300 ms, draws its card only while shown (the last
+// content it was given while fading out), closes on a backdrop tap or on Escape released
+// while it is the topmost sheet, and takes its layer and its modality from the stack.
 #include "app/screens/controls/modal_sheet.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/ui/html.h"
+#include "tests/screens/sheet_standing.h"
 #include "tests/ui/page_harness.h"
 
 namespace velmora {
 namespace {
 
 using testing::PageHarness;
+using testing::SheetStanding;
+using testing::standingOf;
 
 // Pages whose sheets share one stack.
 struct SheetPage : PageHarness {
@@ -110,6 +115,94 @@ TEST(ModalSheet, EscapeReleasedClosesTheTopmostSheetOnly) {
   page.runtime.mount(div());
   page.frame();
   EXPECT_EQ(page.stack.size(), 0u) << "sheets that go away leave the stack";
+}
+
+// A closing sheet keeps showing the content it was last given until it has faded out; its
+// own redraws (the fade's frames) ask for none.
+TEST(ModalSheet, AClosingSheetShowsItsLastContentUntilItHasFadedOut) {
+  SheetPage page;
+  int asked = 0;
+  const auto showing = [&](bool visible, const std::string& title) {
+    return modalSheet({.stack = &page.stack,
+                       .visible = visible,
+                       .content = [&asked, title] {
+                         ++asked;
+                         return text(title);
+                       }});
+  };
+  page.mount(showing(true, "first"));
+  page.frames(300);
+  EXPECT_EQ(asked, 1) << "the fade's frames draw the content already given";
+  page.runtime.mount(showing(true, "second"));
+  page.frame();
+  EXPECT_EQ(page.dom.findByText("first"), 0u);
+  EXPECT_NE(page.dom.findByText("second"), 0u);
+
+  page.runtime.mount(showing(false, "never drawn"));
+  page.frames(150);
+  EXPECT_NE(page.dom.findByText("second"), 0u) << "still drawn while fading out";
+  EXPECT_EQ(page.dom.findByText("never drawn"), 0u);
+  EXPECT_EQ(asked, 2) << "a hidden sheet asks for no content";
+  page.frames(160);
+  EXPECT_EQ(page.html(), "");
+}
+
+// Two sheets in one page, "first" before "second" in the document. Whichever was shown last
+// paints above the other and alone is the modal dialog, the other inert under it, whatever
+// their order in the document; closing it makes the other the topmost and modal again.
+TEST(ModalSheet, TheSheetShownLastIsAboveAndAloneModalUntilItCloses) {
+  struct Shown {
+    bool first = false;
+    bool second = false;
+  };
+  struct Case {
+    const char* intent;
+    std::vector<Shown> steps;  // one drawing each
+    std::string upper;
+    std::string lower;
+  };
+  const Case cases[] = {
+      {"shown in document order", {{true, false}, {true, true}}, "second", "first"},
+      {"shown against document order", {{false, true}, {true, true}}, "first", "second"},
+      {"shown in one drawing: in document order", {{true, true}}, "second", "first"},
+      {"the lower one shown again while the upper stays",
+       {{true, false}, {true, true}, {false, true}, {true, true}},
+       "first",
+       "second"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.intent);
+    int closes = 0;
+    SheetPage page;
+    const auto draw = [&](Shown shown) {
+      page.runtime.mount(div(sheet(page.stack, shown.first, "first", closes),
+                             sheet(page.stack, shown.second, "second", closes)));
+      page.frame();
+    };
+    const auto standing = [&](const std::string& title) {
+      return standingOf(page.dom, page.dom.findByText(title));
+    };
+    for (const Shown& step : c.steps) draw(step);
+    page.frames(400);
+    const SheetStanding upper = standing(c.upper);
+    const SheetStanding lower = standing(c.lower);
+    EXPECT_GT(upper.layer, lower.layer);
+    EXPECT_TRUE(upper.modal);
+    EXPECT_FALSE(upper.inert);
+    EXPECT_FALSE(lower.modal);
+    EXPECT_TRUE(lower.inert);
+
+    draw({.first = c.lower == "first", .second = c.lower == "second"});  // the upper closes
+    page.frame();
+    EXPECT_FALSE(standing(c.upper).modal) << "fading out";
+    EXPECT_TRUE(standing(c.upper).inert);
+    EXPECT_TRUE(standing(c.lower).modal);
+    EXPECT_FALSE(standing(c.lower).inert);
+    page.frames(400);
+    EXPECT_EQ(page.dom.findByText(c.upper), 0u);
+    EXPECT_TRUE(standing(c.lower).modal);
+    EXPECT_EQ(closes, 0);
+  }
 }
 
 }  // namespace

@@ -165,6 +165,11 @@ std::string DomModel::attributeOf(NodeId node, const std::string& name) const {
   return value == found->attributes.end() ? std::string{} : value->second;
 }
 
+bool DomModel::hasAttribute(NodeId node, const std::string& name) const {
+  const Node* found = find(node);
+  return found && found->attributes.contains(name);
+}
+
 void DomModel::writeHtml(NodeId id, Markup markup, std::string& out) const {
   const Node& node = nodes_.at(id);
   if (node.isText) {

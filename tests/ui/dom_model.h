@@ -46,7 +46,8 @@ class DomModel final : public EditSink {
   std::vector<NodeId> childrenOf(NodeId node) const;
   std::uint32_t handlersOf(NodeId node) const;
   std::string styleOf(NodeId node, const std::string& property) const;
-  std::string attributeOf(NodeId node, const std::string& name) const;
+  std::string attributeOf(NodeId node, const std::string& name) const;  // "" when absent
+  bool hasAttribute(NodeId node, const std::string& name) const;
   // The first element in document order whose text content is exactly `text`, the
   // innermost when several nest (inside `within` only); 0 when there is none.
   NodeId findByText(const std::string& text, NodeId within = ROOT_CONTAINER_NODE) const;

@@ -53,16 +53,12 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
   View render() override {
     AppContext& app = *props().app;
     const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
-    if (props().visible) {
-      content_ = card(tc);
-    } else {
-      expandedFor_.reset();  // the next opening starts from the current choice
-    }
+    if (!props().visible) expandedFor_.reset();  // the next opening starts from the current choice
     return paletteSheet({.stack = &app.sheets,
                          .tc = &tc,
                          .visible = props().visible,
                          .onClose = props().onClose,
-                         .content = content_,
+                         .content = [this, &tc] { return card(tc); },
                          .cardStyle = {width("96%"), maxWidth(720), maxHeight("86%"), radius(20),
                                        padding(18, 14, 24, 14)}});
   }
@@ -187,7 +183,6 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
 
   ExpandedSections expanded_;
   std::optional<Choice> expandedFor_;
-  View content_;
 };
 
 }  // namespace

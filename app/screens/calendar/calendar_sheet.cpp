@@ -34,12 +34,11 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
     AppContext& app = *props().app;
     const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
     const Translator& t = read(app.language, &LanguageContext::t);
-    if (props().visible) content_ = page(tc, t);
     return div(paletteSheet({.stack = &app.sheets,
                              .tc = &tc,
                              .visible = props().visible,
                              .onClose = props().onClose,
-                             .content = content_,
+                             .content = [this, &tc, &t] { return page(tc, t); },
                              .cardStyle = {width("92%"), maxWidth(560), maxHeight("86%"),
                                            radius(20), padding(18, 18, 22, 18)}}),
                messageDialog({.stack = &app.sheets,
@@ -197,7 +196,6 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
   std::string sessionTitle_;
   int session_ = 0;
   bool noticeVisible_ = false;
-  View content_;
 };
 
 }  // namespace

@@ -15,27 +15,22 @@ std::string blackAt(double opacity) { return "rgba(0,0,0," + cssNumber(opacity) 
 }  // namespace
 
 ModalSheet::ModalSheet(Runtime& runtime, ModalSheetProps props)
-    : ComponentWith(runtime, std::move(props)), fade_(runtime, 0) {}
-
-void ModalSheet::mounted() {
-  if (props().visible) show();
+    : ComponentWith(runtime, std::move(props)), fade_(runtime, 0) {
+  // Shown from the start, it takes its place before its first drawing, to draw in it at once.
+  if (this->props().visible) show();
 }
 
 void ModalSheet::propsChanged(const ModalSheetProps& previous) {
-  if (props().visible == previous.visible) return;
-  if (props().visible) {
-    show();
-  } else {
-    hide();
-  }
+  if (props().visible && !previous.visible) show();
+  if (!props().visible && previous.visible) hide();
+  propsArrived_ = true;
 }
 
 void ModalSheet::show() {
   fade_.setValue(timingTo(1, SHEET_FADE_MS));
-  if (!props().stack) return;
   SheetStack::Place place = props().stack->push([this] { props().onClose(); });
   onStack_ = std::move(place.leave);
-  layer_ = place.layer;  // kept while it fades out
+  id_ = place.id;
 }
 
 void ModalSheet::hide() {
@@ -45,22 +40,34 @@ void ModalSheet::hide() {
 
 View ModalSheet::render() {
   const Style layer = animatedStyle(*this, [this] { return Style{opacity(fade_.value())}; });
-  const bool fadedOut = !props().visible && !fade_.animating();
-  if (fadedOut || !props().content) return View{};
+  // The content is asked for as the view that shows the sheet draws it (whose state it
+  // reads); the sheet's own redraws, and its fade-out, keep the last.
+  if (std::exchange(propsArrived_, false) && props().visible && props().content) {
+    content_ = props().content();
+  }
+  if (!props().visible && !fade_.animating()) content_ = View{};  // faded out
+  if (content_.empty()) return View{};
+  const bool topmost = read(*props().stack, [sheet = id_](const SheetOrder& order) {
+    return order.isTopmost(sheet);
+  });
 
-  // A dialog to assistive tools; while it is open the page keeps the keyboard's focus
+  // A dialog to assistive tools; while it is the topmost the page keeps the keyboard's focus
   // inside it and gives the focus back when it closes.
   // A card taller than the window scrolls (a sheet may narrow its height further).
   const View card =
-      div(attr("role", "dialog"), attr("aria-modal", props().visible ? "true" : "false"),
+      div(attr("role", "dialog"), attr("aria-modal", topmost ? "true" : "false"),
           attr("tabindex", "-1"), attr("class", "scroll-quiet"), css("outline", "none"),
           maxHeight("100%"), background(props().cardBackground), border(1, props().cardBorder),
-          props().cardStyle, props().content());
-  const View backdrop = div(position("fixed"), inset(0), zIndex(layer_),
-                            background(blackAt(props().backdropOpacity)), alignItems("center"),
-                            justifyContent("center"), padding(0, props().sidePadding), layer, card);
-  // A closing sheet lets the pointer through to what it uncovers.
-  return pressable({.surface = props().visible ? backdrop : backdrop.with(pointerEvents("none")),
+          props().cardStyle, content_);
+  const View backdrop =
+      div(position("fixed"), inset(0), zIndex(SheetStack::layerOf(id_)),
+          background(blackAt(props().backdropOpacity)), alignItems("center"),
+          justifyContent("center"), padding(0, props().sidePadding), layer, card);
+  // A sheet under another, or closing, is inert; a closing one lets the pointer through to
+  // what it uncovers.
+  View surface = topmost ? backdrop : backdrop.with(attr("inert", ""));
+  if (!props().visible) surface = surface.with(pointerEvents("none"));
+  return pressable({.surface = std::move(surface),
                     .onPress = props().onClose,
                     .pressedOpacity = 1,
                     .target = PressTarget::surfaceOnly});
@@ -74,7 +81,7 @@ View paletteSheet(PaletteSheet sheet) {
   return modalSheet({.stack = sheet.stack,
                      .visible = sheet.visible,
                      .onClose = std::move(sheet.onClose),
-                     .content = [content = std::move(sheet.content)] { return content; },
+                     .content = std::move(sheet.content),
                      .cardBackground = sheet.tc->bg2,
                      .cardBorder = sheet.tc->line,
                      .cardStyle = std::move(sheet.cardStyle)});

@@ -2,9 +2,11 @@
 // ModalSheet: the frame of every sheet and dialog. A modal layer over the whole window:
 // a black backdrop (40 % unless given) with a centred card, fading in and out over 300 ms.
 // A tap on the backdrop, or the Escape key released while the sheet is the topmost one of
-// its SheetStack, calls onClose; taps inside the card never do. The card's content is drawn
-// only while the sheet is shown (fading out included). The card is a modal dialog
-// (aria-modal) while shown: the page holds the keyboard's focus inside it.
+// its SheetStack, calls onClose; taps inside the card never do. The card's content is asked
+// for while the sheet is shown, and the last of it stays drawn while the sheet fades out.
+// The stack decides the stacking: each sheet paints above those shown before it, and only
+// the topmost card is a modal dialog (aria-modal: the page holds the keyboard's focus inside
+// it); the sheets under it, and one fading out, are inert.
 #include <string>
 
 #include "app/core/function.h"
@@ -22,10 +24,11 @@ inline constexpr double SHEET_FADE_MS = 300;
 inline constexpr double SHEET_BACKDROP_OPACITY = 0.4;
 
 struct ModalSheetProps {
-  SheetStack* stack = nullptr;  // where the shown sheet takes its place
+  SheetStack* stack = nullptr;  // where the shown sheet takes its place (required)
   bool visible = false;
   Action onClose{};
-  // The card's content, asked for only while the sheet is shown.
+  // The card's content, asked for while the view that shows the sheet draws it, and only
+  // while the sheet is shown.
   Function<View()> content{};
   std::string cardBackground{};  // the palette's bg2
   std::string cardBorder{};      // the palette's line
@@ -38,7 +41,6 @@ class ModalSheet final : public ComponentWith<ModalSheetProps> {
  public:
   ModalSheet(Runtime& runtime, ModalSheetProps props);
   View render() override;
-  void mounted() override;
 
  protected:
   void propsChanged(const ModalSheetProps& previous) override;
@@ -49,19 +51,20 @@ class ModalSheet final : public ComponentWith<ModalSheetProps> {
 
   AnimatedValue fade_;  // 0 hidden … 1 shown
   Subscription onStack_;
-  int layer_ = SHEET_BASE_LAYER;  // the z-index it paints at
+  SheetId id_ = 0;  // its place when last shown, kept while it fades out
+  View content_;    // the content last asked for, drawn until the sheet has faded out
+  bool propsArrived_ = true;  // since the last drawing: the content is asked for again
 };
 
 View modalSheet(ModalSheetProps props, Key key = {});
 
-// A sheet with its card in the palette's colours, showing `content`: the screens pass the
-// view they last drew while the sheet was shown, so that a closing sheet fades out with it.
+// A sheet with its card in the palette's colours, showing `content` (asked for as the frame's).
 struct PaletteSheet {
   SheetStack* stack = nullptr;
   const Palette* tc = nullptr;
   bool visible = false;
   Action onClose{};
-  View content{};
+  Function<View()> content{};
   Style cardStyle{};
 };
 View paletteSheet(PaletteSheet sheet);

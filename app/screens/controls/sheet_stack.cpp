@@ -5,27 +5,33 @@
 namespace velmora {
 
 SheetStack::SheetStack(Runtime& runtime)
-    : entries_(std::make_shared<std::vector<Entry>>()),
+    : record_(std::make_shared<Record>()),
       escape_(runtime.listenWindow(EventKind::keyUp,
                                    [this](Event& event) { escapeReleased(event); })) {}
 
 SheetStack::Place SheetStack::push(Action onEscape) {
-  const std::uint64_t id = ++lastId_;
-  entries_->push_back({id, std::move(onEscape)});
-  // Above those shown before it, whatever their order in the document.
-  constexpr std::uint64_t HIGHEST_LAYER = 1'000'000'000;
-  return {Subscription([weak = std::weak_ptr(entries_), id] {
-            if (const auto entries = weak.lock()) {
-              std::erase_if(*entries, [id](const Entry& entry) { return entry.id == id; });
-            }
+  const SheetId id = ++lastId_;
+  record_->order.entries.push_back({id, std::move(onEscape)});
+  record_->observers.notify();
+  return {Subscription([weak = std::weak_ptr(record_), id] {
+            const auto record = weak.lock();
+            if (!record) return;
+            std::erase_if(record->order.entries,
+                          [id](const SheetOrder::Entry& entry) { return entry.id == id; });
+            record->observers.notify();
           }),
-          static_cast<int>(std::min<std::uint64_t>(SHEET_BASE_LAYER + id, HIGHEST_LAYER))};
+          id};
+}
+
+int SheetStack::layerOf(SheetId sheet) {
+  constexpr SheetId HIGHEST_LAYER = 1'000'000'000;
+  return static_cast<int>(std::min<SheetId>(SHEET_BASE_LAYER + sheet, HIGHEST_LAYER));
 }
 
 void SheetStack::escapeReleased(Event& event) {
-  if (event.data().key != "Escape" || entries_->empty()) return;
+  if (event.data().key != "Escape" || record_->order.entries.empty()) return;
   event.stopPropagation();
-  const Action close = entries_->back().onEscape;  // closing takes the entry off
+  const Action close = record_->order.entries.back().onEscape;  // closing takes the entry off
   close();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // SheetStack: the sheets and dialogs that are shown, in the order they were shown; the last
-// is the topmost. Only the topmost hears Escape released anywhere in the window, and each
-// paints above every sheet shown before it.
+// is the topmost. It is the one record of that order: each sheet asks it for the layer it
+// paints at and, while drawing, whether it is the topmost (read through Component::read, so
+// a sheet covered or uncovered draws again). Only the topmost hears Escape released anywhere
+// in the window.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,36 +14,59 @@
 
 namespace velmora {
 
+// A sheet's place in the order of showing: a later sheet has a greater id.
+using SheetId = std::uint64_t;
+
 // The z-index of the sheets: above the screens, each sheet one above those shown before it.
 inline constexpr int SHEET_BASE_LAYER = 100;
 
+// The shown sheets: the record the stack holds and its readers read.
+struct SheetOrder {
+  struct Entry {
+    SheetId id = 0;
+    Action onEscape;
+  };
+  std::vector<Entry> entries;  // in the order they were shown: the topmost last
+
+  bool isTopmost(SheetId sheet) const { return !entries.empty() && entries.back().id == sheet; }
+};
+
 class SheetStack {
  public:
+  using State = SheetOrder;
+
   explicit SheetStack(Runtime& runtime);
   SheetStack(const SheetStack&) = delete;
   SheetStack& operator=(const SheetStack&) = delete;
 
-  // A sheet's place on the stack: resetting `leave` takes it off, wherever it is; `layer`
-  // is the z-index it paints at, above every sheet shown before it.
+  // A sheet's place on the stack: resetting `leave` takes it off, wherever it is.
   struct Place {
     Subscription leave;
-    int layer = 0;
+    SheetId id = 0;
   };
 
   // Puts a sheet on top; `onEscape` runs when Escape is released while it is the topmost.
   Place push(Action onEscape);
-  std::size_t size() const { return entries_->size(); }
+  std::size_t size() const { return record_->order.entries.size(); }
+
+  // The z-index the sheet paints at, above every sheet shown before it; it keeps it while it
+  // fades out, off the stack.
+  static int layerOf(SheetId sheet);
+
+  const SheetOrder& state() const { return record_->order; }
+  // `listener` hears every change of the order.
+  Unsubscribe observe(Listener listener) { return record_->observers.add(std::move(listener)); }
 
  private:
-  struct Entry {
-    std::uint64_t id;
-    Action onEscape;
+  // Shared with the places, which may outlive the stack.
+  struct Record {
+    SheetOrder order;
+    ListenerSet observers;
   };
   void escapeReleased(Event& event);
 
-  // Shared with the subscriptions, which may outlive the stack.
-  std::shared_ptr<std::vector<Entry>> entries_;
-  std::uint64_t lastId_ = 0;
+  std::shared_ptr<Record> record_;
+  SheetId lastId_ = 0;
   Subscription escape_;
 };
 

@@ -52,11 +52,10 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
     AppContext& app = *props().app;
     const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
     const Translator& t = read(app.language, &LanguageContext::t);
-    if (props().visible) content_ = card(tc, t);
     return div(modalSheet({.stack = &app.sheets,
                            .visible = props().visible,
                            .onClose = props().onClose,
-                           .content = [content = content_] { return content; },
+                           .content = [this, &tc, &t] { return card(tc, t); },
                            .cardBackground = tc.bg2,
                            .cardBorder = tc.line,
                            .cardStyle = {width("100%"), maxWidth(440), radius(22), padding(20),
@@ -208,7 +207,6 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
     alertShown_ = false;
     redraw();
   }};
-  View content_;
   LiveDialSvg preview_;
   std::optional<RedrawEverySecond> ticking_;  // only while shown
   // Answers that arrive after the sheet is gone find this expired.

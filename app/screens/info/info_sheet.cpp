@@ -29,12 +29,13 @@ class InfoSheet final : public ComponentWith<InfoSheetProps> {
   View render() override {
     AppContext& app = *props().app;
     const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
-    if (props().visible) content_ = card(tc, read(app.language, &LanguageContext::t));
     return paletteSheet({.stack = &app.sheets,
                          .tc = &tc,
                          .visible = props().visible,
                          .onClose = props().onClose,
-                         .content = content_,
+                         .content = [this, &tc] {
+                           return card(tc, read(props().app->language, &LanguageContext::t));
+                         },
                          // The close button is placed from the card's corner.
                          .cardStyle = {position("relative"), width("92%"), maxWidth(560),
                                        maxHeight("86%"), radius(20), padding(20, 20, 24, 20)}});
@@ -71,8 +72,6 @@ class InfoSheet final : public ComponentWith<InfoSheetProps> {
     return div(position("static"), close,
                div(attr("class", "scroll-quiet"), maxHeight("70vh"), view));
   }
-
-  View content_;
 };
 
 }  // namespace

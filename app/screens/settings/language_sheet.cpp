@@ -21,12 +21,11 @@ class LanguageSheet final : public ComponentWith<LanguageSheetProps> {
   View render() override {
     AppContext& app = *props().app;
     const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
-    if (props().visible) content_ = list(tc);
     return paletteSheet({.stack = &app.sheets,
                          .tc = &tc,
                          .visible = props().visible,
                          .onClose = props().onClose,
-                         .content = content_,
+                         .content = [this, &tc] { return list(tc); },
                          .cardStyle = {width("88%"), maxHeight("76%"), radius(20), padding(8, 0)}});
   }
 
@@ -61,7 +60,6 @@ class LanguageSheet final : public ComponentWith<LanguageSheetProps> {
                attr("aria-label", t.translate("settings.language")), std::move(rows));
   }
 
-  View content_;
 };
 
 }  // namespace

@@ -39,20 +39,18 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
     AppContext& app = *props().app;
     const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
     const Translator& t = read(app.language, &LanguageContext::t);
-    if (props().open) sheetContent_ = sheet(tc, t);
-    if (doneVisible_) doneContent_ = done(tc, t);
     return div(position("static"), running_ ? pill(tc, t) : View{},
                paletteSheet({.stack = &app.sheets,
                              .tc = &tc,
                              .visible = props().open,
                              .onClose = props().onClose,
-                             .content = sheetContent_,
+                             .content = [this, &tc, &t] { return sheet(tc, t); },
                              .cardStyle = cardStyle()}),
                paletteSheet({.stack = &app.sheets,
                              .tc = &tc,
                              .visible = doneVisible_,
                              .onClose = closeDone_,
-                             .content = doneContent_,
+                             .content = [this, &tc, &t] { return done(tc, t); },
                              .cardStyle = cardStyle()}));
   }
 
@@ -203,8 +201,6 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
   int64_t deadlineMs_ = 0;
   std::optional<std::string> notification_;
   TimerId ticker_ = 0;
-  View sheetContent_;
-  View doneContent_;
 };
 
 }  // namespace
