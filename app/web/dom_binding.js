@@ -31,9 +31,13 @@ var velmoraBrowser = (() => {
   const timers = new Map();
   let frameRequested = false;
   let layoutObserver = null;
-  // The open modal dialogs (aria-modal="true"), the topmost last, each with the element
-  // that had the focus before it opened.
-  const modals = [];
+  // The page marks its topmost dialog aria-modal="true" (and the dialogs under it inert);
+  // the focus follows the mark. `modal` is the marked dialog the focus was settled for; each
+  // dialog keeps, as velmoraReturnTo, the element that had the focus before it was first
+  // marked, and `focusToReturn` waits for a dialog to be marked again when the element the
+  // focus goes back to lies in a dialog still inert.
+  let modal = null;
+  let focusToReturn = null;
   let modalsChanged = false;
   let focusWanted = null;  // the element marked data-focus in the batch being applied
   const FOCUSABLE = '[tabindex="0"], button, input, textarea, select, a[href]';
@@ -95,7 +99,7 @@ var velmoraBrowser = (() => {
         case SET_TEXT: node.data = text(i + 2); i += 4; break;
         case APPEND_CHILD: node.appendChild(nodes[words[i + 2]]); i += 3; break;
         case INSERT_BEFORE: node.insertBefore(nodes[words[i + 2]], nodes[words[i + 3]]); i += 4; break;
-        case REMOVE: node.remove(); forget(node); modalsChanged = modalsChanged || modals.length > 0; i += 2; break;
+        case REMOVE: node.remove(); forget(node); modalsChanged = modalsChanged || modal !== null; i += 2; break;
         case SET_HANDLERS: observeLayout(node, (words[i + 2] >>> KIND.layout) & 1); i += 3; break;
         default: throw new Error("unknown edit " + words[i]);
       }
@@ -108,28 +112,43 @@ var velmoraBrowser = (() => {
     }
   }
 
-  // A dialog that opened takes the focus; one that closed gives it back to where it was.
+  // A dialog that takes the mark takes the focus; one that loses it (it closed) gives the
+  // focus back to where it was. The page redraws a covered sheet a frame after the one that
+  // covers it, so for that frame two dialogs may be marked: the newly marked one is the top.
   function settleFocus() {
     modalsChanged = false;
-    for (let at = modals.length - 1; at >= 0; at--) {
-      const { node, returnTo } = modals[at];
-      if (node.isConnected && node.getAttribute("aria-modal") === "true") continue;
-      modals.splice(at, 1);
-      const lost = !document.activeElement || document.activeElement === document.body ||
-        node.contains(document.activeElement);
-      if (lost && returnTo && returnTo.isConnected) returnTo.focus({ preventScroll: true });
-    }
-    for (const node of document.querySelectorAll('[aria-modal="true"]')) {
-      if (modals.some((open) => open.node === node)) continue;
-      modals.push({ node, returnTo: document.activeElement });
-      node.focus({ preventScroll: true });
-    }
+    const marked = Array.from(document.querySelectorAll('[aria-modal="true"]'));
+    const top = marked.filter((node) => node !== modal).pop() || (marked.length ? modal : null);
+    if (top === modal) return;
+    const left = modal;
+    modal = top;
+    if (top) takeFocus(top);
+    if (left) giveFocusBack(left);
+  }
+
+  function takeFocus(dialog) {
+    if (!dialog.velmoraReturnTo) dialog.velmoraReturnTo = document.activeElement;
+    const wanted = focusToReturn && dialog.contains(focusToReturn) ? focusToReturn : dialog;
+    focusToReturn = null;
+    wanted.focus({ preventScroll: true });
+  }
+
+  // A dialog covered by another keeps the focus's way back for when it closes.
+  function giveFocusBack(dialog) {
+    const active = document.activeElement;
+    const lost = !active || active === document.body || dialog.contains(active);
+    if (!lost) return;
+    const returnTo = dialog.velmoraReturnTo;
+    dialog.velmoraReturnTo = null;
+    if (!returnTo || !returnTo.isConnected) return;
+    if (returnTo.closest("[inert]")) focusToReturn = returnTo;
+    else returnTo.focus({ preventScroll: true });
   }
 
   // Tab and Shift+Tab go round the controls of the topmost dialog.
   function keepTabInside(event) {
-    if (event.key !== "Tab" || !modals.length) return;
-    const dialog = modals[modals.length - 1].node;
+    if (event.key !== "Tab" || !modal) return;
+    const dialog = modal;
     const stops = Array.from(dialog.querySelectorAll(FOCUSABLE))
       .filter((stop) => stop.getClientRects().length > 0);
     const active = document.activeElement;

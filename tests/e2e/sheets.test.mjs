@@ -1,9 +1,11 @@
 // The main screen's sheets in Chromium, as a user drives them: the explanations of the rings
 // and the verse shared to the clipboard, the calendar with a previewed day and reminders kept
 // across a reload, the prayer timer (its pill, its cross, and an end that passed while the
-// window was hidden), and the keyboard inside a sheet.
+// window was hidden), the keyboard inside a sheet, and a sheet over another: the topmost is
+// drawn on top and holds the focus, the one under it is inert until it is uncovered.
 import { test } from "node:test";
 import assert from "node:assert/strict";
+import { isDeepStrictEqual } from "node:util";
 import { servedPageInBrowser, openApp, mainDial, centreOf, openCalendar } from "./support/app.js";
 
 const served = servedPageInBrowser();
@@ -15,6 +17,34 @@ const dialText = (page, text) => mainDial(page).locator("text", { hasText: new R
 const exactly = (page, text) => page.getByText(text, { exact: true });
 // A text in the topmost sheet (the dial has numbers too).
 const inSheet = (page, text) => page.locator("[role=dialog]").last().getByText(text, { exact: true });
+
+// How the page marks the shown dialog holding `text`: whether it is the modal one, whether
+// its sheet is inert, and whether it holds the focus.
+const marksOf = (page, text) => page.evaluate((text) => {
+  const dialog = [...document.querySelectorAll("[role=dialog]")].find((node) => node.textContent.includes(text));
+  return dialog && { modal: dialog.getAttribute("aria-modal") === "true",
+    inert: dialog.parentElement.hasAttribute("inert"), focused: dialog.contains(document.activeElement) };
+}, text);
+// Waits (at most 5 s) until the dialog holding `text` is marked as `wanted`, then compares:
+// the page marks a covered sheet a frame after the one that covers it.
+async function expectMarks(page, text, wanted) {
+  let marks = await marksOf(page, text);
+  for (const end = Date.now() + 5000; !isDeepStrictEqual(marks, wanted) && Date.now() < end;) {
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    marks = await marksOf(page, text);
+  }
+  assert.deepEqual(marks, wanted, text);
+}
+const TOPMOST = { modal: true, inert: false, focused: true };
+const COVERED = { modal: false, inert: true, focused: false };
+
+// Presses Tab `times` times, each time asserting that the focus stayed in the dialog holding `text`.
+async function tabStaysIn(page, text, times) {
+  for (let step = 0; step < times; step++) {
+    await page.keyboard.press("Tab");
+    assert.ok((await marksOf(page, text)).focused, `Tab ${step + 1} stayed in "${text}"`);
+  }
+}
 
 
 // Closes the sheet in front with Escape and lets it fade out.
@@ -150,5 +180,57 @@ test("Tab stays among a sheet's controls, Enter presses one, and the focus goes 
   await page.keyboard.press("Escape");
   await exactly(page, "Classic Faces").waitFor({ state: "detached" });
   assert.equal(await page.evaluate(() => document.activeElement.textContent), "◐");
+  await context.close();
+});
+
+test("a notice over the calendar takes the focus and the Tab key, and gives them back as it closes", async () => {
+  const { context, page } = await openApp(served, { clock: THURSDAY });
+  await openCalendar(page);
+  await inSheet(page, "12").click();
+  await exactly(page, "＋ Add reminder").click();
+  await page.locator("textarea").fill("Vespers");
+  await exactly(page, "Save").click();
+  await exactly(page, "Notifications off").waitFor();
+  await expectMarks(page, "Notifications off", TOPMOST);
+  await expectMarks(page, "Vespers", COVERED);
+  await tabStaysIn(page, "Notifications off", 6);
+
+  await page.keyboard.press("Escape");
+  await exactly(page, "Notifications off").waitFor({ state: "detached" });
+  await expectMarks(page, "Vespers", TOPMOST);
+  await tabStaysIn(page, "Vespers", 6);
+  await context.close();
+});
+
+test("the timer's end is drawn on top of an open sheet and holds the focus until it closes", async () => {
+  const { context, page, errors } = await openApp(served, { clock: THURSDAY });
+  await exactly(page, "🕊").click();
+  await inSheet(page, "5").click();
+  await exactly(page, "05:00").waitFor();
+  await page.locator("[role=button]", { has: exactly(page, "◐") }).focus();
+  await page.keyboard.press("Enter");
+  await exactly(page, "Classic Faces").waitFor();
+  await page.keyboard.press("Tab");
+  await page.evaluate(() => { window.focusedInSheet = document.activeElement; });
+
+  await page.clock.fastForward(301_000);
+  await exactly(page, "Time to rest").waitFor();
+  await expectMarks(page, "Time to rest", TOPMOST);
+  await expectMarks(page, "Classic Faces", COVERED);
+  const { x, y } = await centreOf(page.locator("[role=dialog]", { hasText: "Time to rest" }));
+  const onTop = await page.evaluate(({ x, y }) =>
+    document.elementFromPoint(x, y).closest("[role=dialog]")?.textContent.includes("Time to rest"), { x, y });
+  assert.ok(onTop, "the dialog's centre shows the dialog");
+  await tabStaysIn(page, "Time to rest", 3);
+
+  await escape(page);
+  await exactly(page, "Time to rest").waitFor({ state: "detached" });
+  await expectMarks(page, "Classic Faces", TOPMOST);
+  assert.ok(await page.evaluate(() => document.activeElement === window.focusedInSheet),
+            "the focus went back to where it was in the sheet");
+  await escape(page);
+  await exactly(page, "Classic Faces").waitFor({ state: "detached" });
+  assert.equal(await page.evaluate(() => document.activeElement.textContent), "◐");
+  assert.deepEqual(errors, []);
   await context.close();
 });
