@@ -6,8 +6,8 @@ namespace velmora {
 namespace {
 
 constexpr std::array<std::string_view, EVENT_KIND_COUNT> EVENT_KIND_NAMES{
-    "pointerdown", "pointermove", "pointerup", "pointercancel", "keydown",   "keyup",
-    "input",       "scroll",      "layout",    "resize",        "visibility"};
+    "pointerdown", "pointermove", "pointerup", "pointercancel", "keydown",    "keyup",
+    "input",       "scroll",      "layout",    "resize",        "visibility", "inview"};
 
 }  // namespace
 

@@ -31,8 +31,9 @@ enum class EventKind : std::uint8_t {
   layout,         // the node's border box changed size: `width`, `height` (a ResizeObserver)
   resize,         // window only: the window's new `width`, `height`
   visibility,     // window only: the page was shown, hidden, focused or left
+  inView,         // the node came into view or left it: `visible` (an IntersectionObserver)
 };
-inline constexpr int EVENT_KIND_COUNT = 11;
+inline constexpr int EVENT_KIND_COUNT = 12;
 
 constexpr std::uint32_t eventBit(EventKind kind) { return 1u << static_cast<unsigned>(kind); }
 // The DOM name of the kind: "pointerdown", "keyup", "layout" …
@@ -60,6 +61,7 @@ struct EventData {
   double height = 0;
   // Visibility events: whether the page is visible and its window focused, and whether it
   // is hidden altogether (a minimised window): a visible clock need not have the focus.
+  // In-view events: whether any of the node shows within the window.
   bool visible = true;
   bool hidden = false;
 };

@@ -96,5 +96,6 @@ HandlerPart onKeyUp(EventHandler handler) { return on(EventKind::keyUp, std::mov
 HandlerPart onInput(EventHandler handler) { return on(EventKind::input, std::move(handler)); }
 HandlerPart onScroll(EventHandler handler) { return on(EventKind::scroll, std::move(handler)); }
 HandlerPart onLayout(EventHandler handler) { return on(EventKind::layout, std::move(handler)); }
+HandlerPart onInView(EventHandler handler) { return on(EventKind::inView, std::move(handler)); }
 
 }  // namespace velmora

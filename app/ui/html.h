@@ -101,5 +101,6 @@ HandlerPart onKeyUp(EventHandler handler);
 HandlerPart onInput(EventHandler handler);
 HandlerPart onScroll(EventHandler handler);
 HandlerPart onLayout(EventHandler handler);
+HandlerPart onInView(EventHandler handler);
 
 }  // namespace velmora

@@ -10,7 +10,7 @@ var velmoraBrowser = (() => {
     INSERT_BEFORE = 10, REMOVE = 11, SET_HANDLERS = 12;
   // Event kinds, in the order of app/ui/event.h.
   const KIND = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3, keydown: 4,
-    keyup: 5, input: 6, scroll: 7, layout: 8, resize: 9, visibility: 10 };
+    keyup: 5, input: 6, scroll: 7, layout: 8, resize: 9, visibility: 10, inview: 11 };
   const POINTER_TYPES = { mouse: 0, touch: 1, pen: 2 };
   const SVG_NS = "http://www.w3.org/2000/svg";
   const WINDOW_NODE = 0, ROOT_NODE = 1;
@@ -31,6 +31,7 @@ var velmoraBrowser = (() => {
   const timers = new Map();
   let frameRequested = false;
   let layoutObserver = null;
+  let viewObserver = null;
   // The page marks its topmost dialog aria-modal="true" (and the dialogs under it inert);
   // the focus follows the mark. `modal` is the marked dialog the focus was settled for; each
   // dialog keeps, as velmoraReturnTo, the element that had the focus before it was first
@@ -44,7 +45,10 @@ var velmoraBrowser = (() => {
 
   function forget(node) {
     if (node.velmoraId !== undefined) nodes[node.velmoraId] = undefined;
-    if (layoutObserver && node.nodeType === Node.ELEMENT_NODE) layoutObserver.unobserve(node);
+    if (node.nodeType === Node.ELEMENT_NODE) {
+      if (layoutObserver) layoutObserver.unobserve(node);
+      if (viewObserver) viewObserver.unobserve(node);
+    }
     for (let child = node.firstChild; child; child = child.nextSibling) forget(child);
   }
 
@@ -60,6 +64,18 @@ var velmoraBrowser = (() => {
     });
     if (wanted) layoutObserver.observe(node);
     else layoutObserver.unobserve(node);
+  }
+
+  // Tells a node whether any of it shows in the window (scrolled out of a sheet, it does not).
+  function observeInView(node, wanted) {
+    if (!wanted && !viewObserver) return;
+    if (!viewObserver) viewObserver = new IntersectionObserver((entries) => {
+      for (const entry of entries) {
+        dispatch(entry.target.velmoraId, KIND.inview, {}, { visible: entry.isIntersecting });
+      }
+    });
+    if (wanted) viewObserver.observe(node);
+    else viewObserver.unobserve(node);
   }
 
   function applyBatch(wordsAt, wordCount, bytesAt, byteCount) {
@@ -100,7 +116,11 @@ var velmoraBrowser = (() => {
         case APPEND_CHILD: node.appendChild(nodes[words[i + 2]]); i += 3; break;
         case INSERT_BEFORE: node.insertBefore(nodes[words[i + 2]], nodes[words[i + 3]]); i += 4; break;
         case REMOVE: node.remove(); forget(node); modalsChanged = modalsChanged || modal !== null; i += 2; break;
-        case SET_HANDLERS: observeLayout(node, (words[i + 2] >>> KIND.layout) & 1); i += 3; break;
+        case SET_HANDLERS:
+          observeLayout(node, (words[i + 2] >>> KIND.layout) & 1);
+          observeInView(node, (words[i + 2] >>> KIND.inview) & 1);
+          i += 3;
+          break;
         default: throw new Error("unknown edit " + words[i]);
       }
     }

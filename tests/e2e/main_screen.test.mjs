@@ -1,7 +1,8 @@
 // The main screen in Chromium, as a user drives it: the first frame, presses that act on
 // release, long presses, the dock and its timers (on a driven clock), the layer switches,
-// the appearance sheet with choices that survive a reload, zoom and move of the dial with
-// the mouse and two touch pointers, and storage that refuses writes.
+// the appearance sheet with choices that survive a reload and miniatures that keep time only
+// in view, zoom and move of the dial with the mouse and two touch pointers, and storage that
+// refuses writes.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
@@ -228,6 +229,36 @@ const setHidden = (page, hidden) => page.evaluate((state) => {
   Object.defineProperty(document, "visibilityState", { configurable: true, get: () => state });
   document.dispatchEvent(new Event("visibilitychange"));
 }, hidden ? "hidden" : "visible");
+
+test("only the miniatures in view keep time: one scrolled out of the sheet stands still until it is scrolled back", async () => {
+  const { context, page } = await openApp(served, { clock: THURSDAY });
+  await page.getByText("◐").click();
+  await page.getByText("Creatures of Scripture").click();
+  const miniatures = page.locator("[role=dialog] svg");
+  const first = miniatures.first();
+  const last = miniatures.last();
+  await page.clock.runFor(500);
+  const outOfView = await last.evaluate((svg) => {
+    const shown = svg.getBoundingClientRect();
+    for (let at = svg.parentElement; at; at = at.parentElement) {
+      if (at.scrollHeight > at.clientHeight && getComputedStyle(at).overflowY !== "visible") {
+        return shown.top >= at.getBoundingClientRect().bottom;
+      }
+    }
+    return false;
+  });
+  assert.ok(outOfView, "the last miniature starts below the sheet's fold");
+  const [firstBefore, lastBefore] = [await first.innerHTML(), await last.innerHTML()];
+  await page.clock.runFor(61_000);  // the miniatures of the illustrated dials have no second hand
+  assert.notEqual(await first.innerHTML(), firstBefore, "a miniature in view keeps time");
+  assert.equal(await last.innerHTML(), lastBefore, "one out of view stands still");
+  await last.scrollIntoViewIfNeeded();
+  await page.waitForFunction((before) => {
+    const all = document.querySelectorAll("[role=dialog] svg");
+    return all[all.length - 1].innerHTML !== before;
+  }, lastBefore);
+  await context.close();
+});
 
 test("a hidden page draws nothing each second and shows the present time as soon as it is shown", async () => {
   const { context, page } = await openApp(served, { clock: THURSDAY });

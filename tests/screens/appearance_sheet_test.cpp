@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/core/palette.h"
 #include "tests/screens/app_harness.h"
@@ -97,6 +98,29 @@ TEST_F(AppearanceSheetTest, ResetKeepsTheSheetOpenAndAdjustClosesIt) {
   app.page.frames(320);
   EXPECT_FALSE(app.shows("Illustration"));
   EXPECT_TRUE(app.shows("Drag to move · Pinch to resize"));
+}
+
+// The binding tells each miniature whether it is in view: one scrolled out of the sheet
+// stands still on the next second, and back in view it shows the present at once.
+TEST_F(AppearanceSheetTest, OnlyMiniaturesInViewKeepTime) {
+  open();
+  const std::vector<NodeId> svgs = app.page.dom.findByTag("svg");
+  ASSERT_GE(svgs.size(), 3u);
+  const NodeId away = svgs[1], shown = svgs[2];
+  const auto tellInView = [&](NodeId svg, bool visible) {
+    app.page.dispatch(app.page.dom.parentOf(svg), EventKind::inView, {.visible = visible});
+  };
+  tellInView(away, false);
+  tellInView(shown, true);
+  const std::string awayBefore = app.page.dom.html(away);
+  const std::string shownBefore = app.page.dom.html(shown);
+  app.page.frames(1000);
+  EXPECT_EQ(app.page.dom.html(away), awayBefore);
+  EXPECT_NE(app.page.dom.html(shown), shownBefore);
+
+  tellInView(away, true);
+  app.page.frame();
+  EXPECT_NE(app.page.dom.html(away), awayBefore);
 }
 
 TEST_F(AppearanceSheetTest, EscapeAndTheBackdropCloseIt) {

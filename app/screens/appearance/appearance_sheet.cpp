@@ -79,7 +79,7 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
     }
 
     std::vector<View> sections;
-    for (const Pack& pack : PACKS) sections.push_back(faceSection(pack, faceKey, tc, t));
+    for (const Pack& pack : allPacks()) sections.push_back(faceSection(pack, faceKey, tc, t));
     sections.push_back(illustrationSection(faceKey, tc, t));
     sections.push_back(text(t.translate("look.color"), packTitleStyle(tc), margin(18, 0, 4, 0)));
     for (const std::string_view group : THEME_GROUPS) {

@@ -1,10 +1,13 @@
 #include "app/screens/appearance/face_thumbnail.h"
 
+#include <optional>
+
 #include "app/core/palette.h"
 #include "app/faces/catalogue.h"
 #include "app/screens/appearance/appearance_sheet.h"
 #include "app/screens/dial/dial_svg_view.h"
 #include "app/ui/component.h"
+#include "app/ui/html.h"
 #include "app/ui/runtime.h"
 #include "app/ui/redraw_every_second.h"
 
@@ -26,19 +29,32 @@ class FaceThumbnail final : public ComponentWith<ThumbnailProps> {
   View render() override {
     AppContext& app = *props().app;
     // Miniatures ignore the user's placement of the illustration.
-    return dial_.view({{.tc = paletteFor(read(app.store, &AppState::themeKey)),
-                        .t = read(app.language, &LanguageContext::t),
-                        .face = faceStyleFor(props().dialId),
-                        .layers = THUMB_LAYERS,
-                        .viewDate = read(app.store, viewedDay),
-                        .shownSize = props().size},
-                       app.localTime.toLocal(runtime().scheduler().nowMs())},
-                      props().size);
+    const DialScene scene{.tc = paletteFor(read(app.store, &AppState::themeKey)),
+                          .t = read(app.language, &LanguageContext::t),
+                          .face = faceStyleFor(props().dialId),
+                          .layers = THUMB_LAYERS,
+                          .viewDate = read(app.store, viewedDay),
+                          .shownSize = props().size};
+    return div(onInView([this](Event& event) { showIn(event.data().visible); }),
+               dial_.view({scene, app.localTime.toLocal(runtime().scheduler().nowMs())},
+                          props().size));
   }
 
  private:
+  // Only a miniature in view keeps time: scrolled out of the sheet, it stands still, and
+  // back in view it shows the present at once.
+  void showIn(bool inView) {
+    if (inView == ticking_.has_value()) return;
+    if (inView) {
+      ticking_.emplace(*this);
+      redraw();
+    } else {
+      ticking_.reset();
+    }
+  }
+
   LiveDialSvg dial_;
-  RedrawEverySecond ticking_{*this};
+  std::optional<RedrawEverySecond> ticking_{std::in_place, *this};
 };
 
 }  // namespace

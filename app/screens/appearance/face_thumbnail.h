@@ -1,5 +1,6 @@
 #pragma once
-// A live miniature of one dial: the verse layer only, the present time, no taps.
+// A live miniature of one dial: the verse layer only, the present time while it is in
+// view, no taps.
 #include <string>
 
 #include "app/screens/app/app_context.h"
