@@ -511,5 +511,35 @@ TEST(AppRouter, TheHeaderBarLeadsBackAndFollowsTheThemeAndLanguage) {
   EXPECT_EQ(navigator.state().route, Route::Main);
 }
 
+// A change of theme or language rewrites attributes, styles and texts in place: no element
+// is made, moved or removed, on the main screen or with the appearance sheet's miniatures
+// open, so everything that does not depend on the change keeps its DOM.
+TEST(AppChanges, AThemeOrLanguageChangeRewritesOnlyWhatDependsOnIt) {
+  const struct {
+    const char* name;
+    void (*change)(AppHarness&);
+  } changes[] = {
+      // A theme of the open group: a theme of another group opens that group instead.
+      {"theme", [](AppHarness& app) { app.store.setTheme("deepspace"); }},
+      {"language", [](AppHarness& app) { app.language.setLang("de"); }},
+  };
+  for (const bool sheetOpen : {false, true}) {
+    for (const auto& change : changes) {
+      SCOPED_TRACE(std::string(change.name) + (sheetOpen ? " with the sheet open" : ""));
+      AppHarness app;
+      app.start();
+      if (sheetOpen) app.tap("◐");
+      app.page.frames(400);
+      change.change(app);
+      app.page.frame();
+      ASSERT_FALSE(app.page.edits.lines().empty());
+      for (const std::string& line : app.page.edits.lines()) {
+        const std::string kind = line.substr(0, line.find(' '));
+        EXPECT_TRUE(kind == "attr" || kind == "style" || kind == "settext") << line;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace velmora
