@@ -27,7 +27,7 @@ void drawEveryDial(benchmark::State& state, Layers layers, double size, Output o
   const CivilDay day{2025, 3, 20};  // Easter: feasts on the date ring
   const LocalDateTime now{day, 17, 50, 12, 345, weekdayOf(day)};
   std::vector<const FaceStyle*> faces;
-  for (const Pack& pack : PACKS) {
+  for (const Pack& pack : allPacks()) {
     for (const Dial& dial : pack.dials) faces.push_back(&faceStyleFor(dial.id));
   }
   for (auto _ : state) {

@@ -34,8 +34,8 @@ double mebibytes(double bytes) { return bytes / (1024.0 * 1024.0); }
 // leaves open: a choice collapses the others.
 void expandEveryPack(testing::AppHarness& app, std::string_view language) {
   const Translator translator = makeTranslator(language);
-  for (const Pack& pack : PACKS) {
-    if (pack.id != PACKS.front().id) app.tap(translator.translate(pack.titleKey));
+  for (const Pack& pack : allPacks()) {
+    if (pack.id != allPacks().front().id) app.tap(translator.translate(pack.titleKey));
   }
 }
 

@@ -172,7 +172,7 @@ struct DrawnDial {
 std::vector<DrawnDial> drawAllDials(const Options& options, const Palette& tc, const Translator& t,
                                     const LocalDateTime& moment) {
   std::vector<DrawnDial> drawn;
-  for (const Pack& pack : PACKS) {
+  for (const Pack& pack : allPacks()) {
     for (const Dial& dial : pack.dials) {
       const DialInputs inputs{{.tc = tc,
                                .t = t,

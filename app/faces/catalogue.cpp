@@ -151,7 +151,7 @@ const Catalogue& catalogue() {
 
 }  // namespace
 
-const std::vector<Pack>& PACKS = catalogue().packs;
+const std::vector<Pack>& allPacks() { return catalogue().packs; }
 
 const std::map<std::string_view, const Dial*>& dialsById() { return catalogue().dials; }
 

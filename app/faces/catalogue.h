@@ -28,9 +28,8 @@ struct Pack {
   std::vector<Dial> dials;
 };
 
-// The eight packs in picker order, each with its dials in order. Built on first use:
-// read it from functions, not from other static initialisers.
-extern const std::vector<Pack>& PACKS;
+// The eight packs in picker order, each with its dials in order, built on the first call.
+const std::vector<Pack>& allPacks();
 
 // Every dial by its id.
 const std::map<std::string_view, const Dial*>& dialsById();

@@ -21,7 +21,7 @@ void applyIfGiven(const std::optional<Value>& given, Value& target) {
 // Every dial id, in catalogue order.
 std::vector<std::string_view> allDialIds() {
   std::vector<std::string_view> ids;
-  for (const Pack& pack : PACKS) {
+  for (const Pack& pack : allPacks()) {
     for (const Dial& dial : pack.dials) ids.push_back(dial.id);
   }
   return ids;

@@ -27,9 +27,9 @@ TEST(Catalogue, EightPacksOf84DialsInPickerOrder) {
       {"symbols", 8, "sym-crosslatin", "sym-trinityshield"},
       {"creation", 7, "cre-day1", "cre-day7"},
   };
-  ASSERT_EQ(PACKS.size(), 8u);
-  for (std::size_t i = 0; i < PACKS.size(); ++i) {
-    const Pack& pack = PACKS[i];
+  ASSERT_EQ(allPacks().size(), 8u);
+  for (std::size_t i = 0; i < allPacks().size(); ++i) {
+    const Pack& pack = allPacks()[i];
     EXPECT_EQ(pack.id, expected[i].id);
     EXPECT_EQ(pack.titleKey, "pack." + pack.id);
     ASSERT_EQ(pack.dials.size(), expected[i].dials) << pack.id;
@@ -42,7 +42,7 @@ TEST(Catalogue, EightPacksOf84DialsInPickerOrder) {
 TEST(Catalogue, IdsAreUniqueAndPicturesCounted) {
   std::set<std::string> ids;
   int illustrated = 0, emblems = 0;
-  for (const Pack& pack : PACKS) {
+  for (const Pack& pack : allPacks()) {
     for (const Dial& dial : pack.dials) {
       ids.insert(dial.id);
       illustrated += !dial.art.empty();
@@ -80,7 +80,7 @@ TEST(Catalogue, KeysFollowEachPacksRule) {
 // Every name, tag, title and verse of the catalogue has its English text.
 TEST(Catalogue, EveryTextIsInTheEnglishTable) {
   const Translator t = makeTranslator("en");
-  for (const Pack& pack : PACKS) {
+  for (const Pack& pack : allPacks()) {
     EXPECT_NE(t.translate(pack.titleKey), pack.titleKey);
     for (const Dial& dial : pack.dials) {
       EXPECT_NE(t.translate(dial.nameKey), dial.nameKey);
@@ -94,12 +94,12 @@ TEST(Catalogue, EveryTextIsInTheEnglishTable) {
   }
   EXPECT_EQ(t.translate(dialById("fest-easter").nameKey), "Easter");
   EXPECT_EQ(t.translate(dialById("animal-whale").nameKey), "The Great Fish");
-  EXPECT_EQ(t.translate(PACKS[7].titleKey), "Seven Days of Creation");
+  EXPECT_EQ(t.translate(allPacks()[7].titleKey), "Seven Days of Creation");
 }
 
 TEST(Catalogue, OtherLanguagesNameTheDialsInTheirOwnWords) {
   EXPECT_EQ(makeTranslator("ja").translate(dialById("apostle-peter").nameKey), "ペテロ");
-  EXPECT_EQ(makeTranslator("ko").translate(PACKS[7].titleKey), "창조의 7일");
+  EXPECT_EQ(makeTranslator("ko").translate(allPacks()[7].titleKey), "창조의 7일");
 }
 
 TEST(Catalogue, UnknownIdsGiveTheClassicDial) {

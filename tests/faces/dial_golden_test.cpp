@@ -75,7 +75,7 @@ TEST(DialColours, NoColourOutsideThePalette) {
   const Translator t = makeTranslator("en");
   const std::regex colour(R"re((fill|stroke)="([^"]*)")re");
   const CivilDay day{2025, 3, 20};
-  for (const Pack& pack : PACKS) {
+  for (const Pack& pack : allPacks()) {
     for (const Dial& dial : pack.dials) {
       const std::string svg = svgDocument(DialView({{.tc = tc,
                                                      .t = t,

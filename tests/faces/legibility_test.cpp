@@ -259,7 +259,7 @@ TEST(Legibility, EveryDialWithEveryLayerInEveryThemeAndLanguage) {
     const Palette& tc = paletteFor(themeKey);
     for (const LanguageName& language : LANGUAGE_NAMES) {
       const Translator t = makeTranslator(language.code);
-      for (const Pack& pack : PACKS) {
+      for (const Pack& pack : allPacks()) {
         for (const Dial& dial : pack.dials) {
           const FaceStyle& face = faceStyleFor(dial.id);
           const BandLayout& layout = cachedBands(everything, face.rings);
@@ -288,7 +288,7 @@ TEST(Legibility, EveryDailyVerseInEveryLanguage) {
   const CivilDay day{2026, 0, 31};  // the first verse of the list
   for (const LanguageName& language : LANGUAGE_NAMES) {
     const Translator t = makeTranslator(language.code);
-    for (const Pack& pack : PACKS) {
+    for (const Pack& pack : allPacks()) {
       for (const Dial& dial : pack.dials) {
         const FaceStyle& face = faceStyleFor(dial.id);
         if (!face.fixedVerseKey.empty()) continue;

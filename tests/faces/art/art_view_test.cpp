@@ -36,7 +36,7 @@ std::vector<std::string_view> drawnKeys() {
 // art keys are the 59 this test knows.
 TEST(ArtViewTest, EveryArtKeyOfTheCatalogueDraws) {
   std::set<std::string_view> catalogueKeys;
-  for (const Pack& pack : PACKS) {
+  for (const Pack& pack : allPacks()) {
     for (const Dial& dial : pack.dials) {
       if (dial.art.empty()) continue;
       catalogueKeys.insert(dial.art);
