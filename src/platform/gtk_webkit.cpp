@@ -271,7 +271,7 @@ class GtkWebKitPlatform final : public Platform {
   // Local storage lives under the user's data folder, in a folder named by the
   // program's identifier, so it survives restarts.
   WebKitWebContext* makeWebContext() {
-    runThePageInterpreted();
+    compileOnlyTheWebAssemblyBaseline();
     leaveMemoryToTheSystem();
     GOwnedText dataFolder(g_build_filename(g_get_user_data_dir(), identifier_.c_str(), nullptr));
     GOwnedText cacheFolder(g_build_filename(g_get_user_cache_dir(), identifier_.c_str(), nullptr));
@@ -289,12 +289,19 @@ class GtkWebKitPlatform final : public Platform {
     return context;
   }
 
-  // The page's work each second takes microseconds, so the web view's compilers cost far
-  // more than they save: they compile the page's code again while it runs, and each
-  // keeps its compiler and its output in memory (7 MiB of the web process together). The
-  // interpreters run the page at the same CPU at rest. The web process inherits this
-  // setting from the environment; a value the user has set there wins.
-  void runThePageInterpreted() { setForTheWebProcess("JSC_useJIT", "false"); }
+  // The page is WebAssembly with a thin script around it. The WebAssembly baseline compiler
+  // answers a tap two to three times sooner than the interpreter (a pack of miniatures
+  // opens in about a third of the time); the compilers above it (the script's baseline and
+  // optimising tiers, the WebAssembly optimising tier, the regular-expression compiler)
+  // compile the page again while it runs, keep their output in memory and made taps no
+  // quicker. So only the WebAssembly baseline compiler stays on. The web process inherits
+  // these settings from the environment; a value the user has set there wins.
+  void compileOnlyTheWebAssemblyBaseline() {
+    for (const char* tier :
+         {"JSC_useBaselineJIT", "JSC_useDFGJIT", "JSC_useFTLJIT", "JSC_useOMGJIT", "JSC_useRegExpJIT"}) {
+      setForTheWebProcess(tier, "false");
+    }
+  }
 
   // The web view watches the system's memory from every process: the host reads the
   // system's and its control group's memory every five seconds, and the web process reads
@@ -499,8 +506,8 @@ class GtkWebKitPlatform final : public Platform {
   }
 
   // How the programs the window starts are started: with the user's environment, not the
-  // settings the host made for its web view (a browser would inherit JSC_useJIT=false and
-  // run every page without its compilers). A value the user had set stays theirs.
+  // settings the host made for its web view (a browser would inherit them and run every
+  // page without its compilers). A value the user had set stays theirs.
   GAppLaunchContext* launchContext() const {
     GAppLaunchContext* context =
         G_APP_LAUNCH_CONTEXT(gdk_display_get_app_launch_context(gdk_display_get_default()));

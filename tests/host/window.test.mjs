@@ -29,14 +29,17 @@ test("the window opens centred at 760 × 900 with its icon, draws the page and c
   assert.equal(code, 0);
 });
 
-test("the web view runs the page without its compilers and without its memory watch", async () => {
+test("the web view compiles the page with the WebAssembly baseline compiler alone, and without its memory watch", async () => {
   const { env } = await makeHome(xserver.display);
   const { child, exited } = launch(program, env);
   const window = await probe(env, "find", "Velmora", "20");
   await waitForDial(env, window.id);
   const [webProcess] = await webProcessesOf(child.pid);
   const environment = (await readFile(`/proc/${webProcess}/environ`, "utf8")).split("\0");
-  assert.ok(environment.includes("JSC_useJIT=false"));
+  for (const tier of ["Baseline", "DFG", "FTL", "OMG", "RegExp"]) {
+    assert.ok(environment.includes(`JSC_use${tier}JIT=false`), tier);
+  }
+  assert.ok(!environment.some((variable) => variable.startsWith("JSC_useJIT=")), "the compilers as such stay on");
   // The watch is a thread of the host's that wakes every few seconds.
   const threads = await readdir(`/proc/${child.pid}/task`);
   const threadNames = await Promise.all(threads.map((id) => readFile(`/proc/${child.pid}/task/${id}/comm`, "utf8")));
@@ -52,9 +55,9 @@ test("the web view runs the page without its compilers and without its memory wa
 // user had set reaches it unchanged.
 test("programs the window starts get the user's environment, not the web view's settings", async () => {
   const cases = [
-    { userSets: {}, handlerSees: { JSC_useJIT: undefined, WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR: undefined } },
-    { userSets: { JSC_useJIT: "true", WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR: "0" },
-      handlerSees: { JSC_useJIT: "true", WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR: "0" } },
+    { userSets: {}, handlerSees: { JSC_useOMGJIT: undefined, WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR: undefined } },
+    { userSets: { JSC_useOMGJIT: "true", WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR: "0" },
+      handlerSees: { JSC_useOMGJIT: "true", WEBKIT_DISABLE_MEMORY_PRESSURE_MONITOR: "0" } },
   ];
   for (const { userSets, handlerSees } of cases) {
     const { env, openedAddresses, handlerEnvironment } = await makeHome(xserver.display);
