@@ -135,6 +135,11 @@ export async function clickAt(env, id, x, y) {
   await run(testTool("xwindow-probe"), ["click", String(id), String(x), String(y)], { env });
 }
 
+// Turns the wheel `clicks` clicks at x, y inside the window: down, or up for a negative count.
+export async function scrollAt(env, id, x, y, clicks) {
+  await run(testTool("xwindow-probe"), ["scroll", String(id), String(x), String(y), String(clicks)], { env });
+}
+
 // Presses `keys` in the window as a keyboard does: names of X key symbols, those joined
 // by "+" held together ("F11", "Control_L+q").
 export async function pressKeys(env, id, keys) {

@@ -11,10 +11,21 @@
 //   xwindow-probe keys ID KEYS           focuses the window and presses KEYS there, as a
 //                                        keyboard does: key names joined by "+" are held
 //                                        together ("F11", "Escape", "Control_L+q")
+//   xwindow-probe scroll ID X Y CLICKS   turns the wheel CLICKS clicks at X, Y inside the
+//                                        window: down, or up for a negative count
 //   xwindow-probe resize ID WIDTH HEIGHT asks for the window's inner size, as a user's
 //                                        drag of its border does
 //   xwindow-probe close ID               asks the window to close (WM_DELETE_WINDOW)
 //   xwindow-probe minimise ID            asks the window manager to minimise the window
+//   xwindow-probe answer ID INPUT AREA [DISC]
+//                                        does INPUT in the window and times how AREA of
+//                                        it answers: the milliseconds from the input to
+//                                        the first changed pixel and to the last change
+//                                        before the area stays still, as JSON. INPUT is
+//                                        "click X Y", "hold X Y MS" (pressed for MS) or
+//                                        "keys KEYS"; AREA is "LEFT TOP WIDTH HEIGHT";
+//                                        DISC, "CX CY RADIUS", is left out of the area
+//                                        (where a live dial's hands turn)
 //
 // Windows come and go while the tree is walked (GTK and WebKit make short-lived ones): an
 // X error about a window that has gone is counted, not fatal, and a walk that met one is
@@ -22,14 +33,19 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 #include <X11/extensions/XTest.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -192,37 +208,75 @@ int count(Display* display, const char* title) {
   return 0;
 }
 
-int click(Display* display, Window window, int x, int y) {
+bool movePointer(Display* display, Window window, int x, int y) {
   int rootX = 0, rootY = 0;
   Window child;
   if (!XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &rootX, &rootY,
                              &child)) {
-    return 1;
+    return false;
   }
   XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
+  XSync(display, False);
+  return true;
+}
+
+// Presses the primary button and releases it `heldMs` later (the server waits).
+void pressButton(Display* display, unsigned long heldMs) {
   XTestFakeButtonEvent(display, Button1, True, CurrentTime);
-  XTestFakeButtonEvent(display, Button1, False, 50);  // released 50 ms later, as a hand does
+  XTestFakeButtonEvent(display, Button1, False, heldMs);
+  XSync(display, False);
+}
+
+int click(Display* display, Window window, int x, int y) {
+  if (!movePointer(display, window, x, y)) return 1;
+  pressButton(display, 50);  // released 50 ms later, as a hand does
+  return 0;
+}
+
+int scroll(Display* display, Window window, int x, int y, int clicks) {
+  if (!movePointer(display, window, x, y)) return 1;
+  constexpr unsigned WHEEL_UP = Button4, WHEEL_DOWN = Button5;
+  for (int click = 0; click < std::abs(clicks); ++click) {
+    XTestFakeButtonEvent(display, clicks < 0 ? WHEEL_UP : WHEEL_DOWN, True, CurrentTime);
+    XTestFakeButtonEvent(display, clicks < 0 ? WHEEL_UP : WHEEL_DOWN, False, CurrentTime);
+  }
   XSync(display, False);
   return 0;
 }
 
-int keys(Display* display, Window window, const std::string& chord) {
+// The key codes of KEYS (key names joined by "+"); nothing when a name is unknown.
+std::optional<std::vector<KeyCode>> keyCodes(Display* display, const std::string& chord) {
   std::vector<KeyCode> codes;
   for (std::size_t start = 0; start <= chord.size();) {
     const std::size_t end = std::min(chord.find('+', start), chord.size());
     const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(chord.substr(start, end - start).c_str()));
-    if (code == 0) return 1;
+    if (code == 0) return std::nullopt;
     codes.push_back(code);
     start = end + 1;
   }
+  return codes;
+}
+
+void focus(Display* display, Window window) {
   XRaiseWindow(display, window);
   XSetInputFocus(display, window, RevertToParent, CurrentTime);
   XSync(display, False);
+}
+
+// Presses the keys together and releases them `heldMs` later (the server waits).
+void pressKeys(Display* display, const std::vector<KeyCode>& codes, unsigned long heldMs) {
   for (const KeyCode code : codes) XTestFakeKeyEvent(display, code, True, CurrentTime);
   for (auto code = codes.rbegin(); code != codes.rend(); ++code) {
-    XTestFakeKeyEvent(display, *code, False, 30);  // released a moment later, as a hand does
+    XTestFakeKeyEvent(display, *code, False, heldMs);
   }
   XSync(display, False);
+}
+
+int keys(Display* display, Window window, const std::string& chord) {
+  const auto codes = keyCodes(display, chord);
+  if (!codes) return 1;
+  focus(display, window);
+  pressKeys(display, *codes, 30);  // released a moment later, as a hand does
   return 0;
 }
 
@@ -251,14 +305,203 @@ int minimise(Display* display, Window window) {
   return asked ? 0 : 1;
 }
 
+// ---- how an area of the window answers an input ----
+
+struct Area {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// A disc of the window left out of the watched area; a radius of 0 leaves nothing out.
+struct Disc {
+  int centreX = 0, centreY = 0, radius = 0;
+};
+
+// The input the answer is timed from: a click, a press held for `heldMs`, or keys.
+struct Input {
+  enum class Kind { click, hold, keys } kind = Kind::click;
+  int x = 0, y = 0;
+  unsigned long heldMs = 0;
+  std::vector<KeyCode> keys;
+};
+
+struct Answer {
+  std::optional<double> firstChangeMs;
+  std::optional<double> settledMs;  // the last change before the area stayed still
+};
+
+// The area stays still this long once it has answered. The animations of the page's sheets
+// and dock last at most 300 ms and a frame comes every 16 ms, but on a busy machine the
+// next frame of an animation may come 300 ms after the last.
+constexpr double STILL_MS = 500;
+// An area that has not answered (or not settled) by then is reported as it stands.
+constexpr double LONGEST_MS = 5000;
+// The pointer or the focus is put in place this long before the area's first picture,
+// so that what they change by themselves (a hover, a focus ring) is not timed.
+constexpr auto PLACED_BEFORE = std::chrono::milliseconds(150);
+constexpr auto POLL_PERIOD = std::chrono::milliseconds(1);
+
+// Takes pictures of one area of a window through shared memory, where the server writes
+// them in place: copied through the connection, a picture of the whole window took over
+// 100 ms on a busy machine, and 1 ms this way.
+class AreaCamera {
+ public:
+  AreaCamera(Display* display, Window window, const Area& area, const Disc& disc)
+      : display_(display), window_(window), area_(area), disc_(disc) {
+    XWindowAttributes attributes;
+    if (!XShmQueryExtension(display) || !XGetWindowAttributes(display, window, &attributes)) return;
+    image_ = XShmCreateImage(display, attributes.visual, static_cast<unsigned>(attributes.depth),
+                             ZPixmap, nullptr, &memory_, static_cast<unsigned>(area.width),
+                             static_cast<unsigned>(area.height));
+    if (!image_) return;
+    const auto bytes = static_cast<std::size_t>(image_->bytes_per_line * image_->height);
+    memory_.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+    memory_.shmaddr = image_->data = static_cast<char*>(shmat(memory_.shmid, nullptr, 0));
+    memory_.readOnly = False;
+    attached_ = XShmAttach(display, &memory_);
+    XSync(display, False);
+    shmctl(memory_.shmid, IPC_RMID, nullptr);  // freed once both sides have let go
+  }
+  ~AreaCamera() {
+    if (attached_) XShmDetach(display_, &memory_);
+    if (image_) {
+      shmdt(memory_.shmaddr);
+      image_->data = nullptr;
+      XDestroyImage(image_);
+    }
+  }
+  AreaCamera(const AreaCamera&) = delete;
+  AreaCamera& operator=(const AreaCamera&) = delete;
+
+  bool ready() const { return attached_; }
+
+  // The area's pixels now, the disc's blanked, as the bytes of the image's rows.
+  std::vector<char> take() {
+    XShmGetImage(display_, window_, image_, area_.left, area_.top, AllPlanes);
+    std::vector<char> bytes(image_->data, image_->data + image_->bytes_per_line * image_->height);
+    const int pixelBytes = image_->bits_per_pixel / 8;
+    for (int row = 0; row < area_.height; ++row) {
+      const int fromCentre = area_.top + row - disc_.centreY;
+      if (std::abs(fromCentre) >= disc_.radius) continue;
+      const int halfChord = static_cast<int>(
+          std::sqrt(disc_.radius * disc_.radius - fromCentre * fromCentre));
+      const int first = std::clamp(disc_.centreX - halfChord - area_.left, 0, area_.width);
+      const int last = std::clamp(disc_.centreX + halfChord - area_.left, 0, area_.width);
+      std::fill_n(bytes.begin() + row * image_->bytes_per_line + first * pixelBytes,
+                  (last - first) * pixelBytes, 0);
+    }
+    return bytes;
+  }
+
+ private:
+  Display* display_;
+  Window window_;
+  Area area_;
+  Disc disc_;
+  XShmSegmentInfo memory_{};
+  XImage* image_ = nullptr;
+  bool attached_ = false;
+};
+
+// Does the input and watches the area every millisecond or so. Each change is timed when
+// the picture that shows it arrives, at most one poll after the screen changed. Nothing
+// when the pointer cannot be placed or the area cannot be watched.
+std::optional<Answer> answerTo(Display* display, Window window, const Input& input,
+                               const Area& area, const Disc& disc) {
+  if (input.kind == Input::Kind::keys) {
+    focus(display, window);
+  } else if (!movePointer(display, window, input.x, input.y)) {
+    return std::nullopt;
+  }
+  AreaCamera camera(display, window, area, disc);
+  if (!camera.ready()) return std::nullopt;
+  std::this_thread::sleep_for(PLACED_BEFORE);
+  std::vector<char> previous = camera.take();
+  const auto started = std::chrono::steady_clock::now();
+  const auto sinceInputMs = [started] {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  };
+  if (input.kind == Input::Kind::keys) {
+    pressKeys(display, input.keys, 0);
+  } else if (input.kind == Input::Kind::click) {
+    pressButton(display, 0);
+  } else {
+    // A held press is released from the loop below: a release the server delays would
+    // hold back the pictures asked for after it.
+    XTestFakeButtonEvent(display, Button1, True, CurrentTime);
+    XSync(display, False);
+  }
+  bool released = input.kind != Input::Kind::hold;
+  Answer answer;
+  for (;;) {
+    std::this_thread::sleep_for(POLL_PERIOD);
+    if (!released && sinceInputMs() >= static_cast<double>(input.heldMs)) {
+      XTestFakeButtonEvent(display, Button1, False, CurrentTime);
+      XSync(display, False);
+      released = true;
+    }
+    std::vector<char> picture = camera.take();
+    const double seenMs = sinceInputMs();
+    if (picture != previous) {
+      if (!answer.firstChangeMs) answer.firstChangeMs = seenMs;
+      answer.settledMs = seenMs;
+      previous = std::move(picture);
+    }
+    const bool still = answer.settledMs && seenMs - *answer.settledMs >= STILL_MS;
+    if ((still && released) || seenMs > LONGEST_MS) break;
+  }
+  return answer;
+}
+
+std::string jsonNumber(const std::optional<double>& value) {
+  if (!value) return "null";
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f", *value);
+  return text;
+}
+
+// Reads "click X Y", "hold X Y MS" or "keys KEYS", then "LEFT TOP WIDTH HEIGHT" and an
+// optional "CX CY RADIUS", from the arguments after the window's id.
+int answer(Display* display, Window window, int count, char** arguments) {
+  const std::string kind = count > 0 ? arguments[0] : "";
+  Input input;
+  int at = 1;
+  if (kind == "keys" && count > 1) {
+    const auto codes = keyCodes(display, arguments[1]);
+    if (!codes) return 1;
+    input = {.kind = Input::Kind::keys, .keys = *codes};
+    at = 2;
+  } else if ((kind == "click" && count > 2) || (kind == "hold" && count > 3)) {
+    input = {.kind = kind == "hold" ? Input::Kind::hold : Input::Kind::click,
+             .x = std::atoi(arguments[1]),
+             .y = std::atoi(arguments[2]),
+             .heldMs = kind == "hold" ? std::strtoul(arguments[3], nullptr, 10) : 0,
+             .keys = {}};
+    at = kind == "hold" ? 4 : 3;
+  } else {
+    return 2;
+  }
+  if (count < at + 4) return 2;
+  const Area area{std::atoi(arguments[at]), std::atoi(arguments[at + 1]),
+                  std::atoi(arguments[at + 2]), std::atoi(arguments[at + 3])};
+  Disc disc;
+  if (count >= at + 7) {
+    disc = {std::atoi(arguments[at + 4]), std::atoi(arguments[at + 5]), std::atoi(arguments[at + 6])};
+  }
+  const std::optional<Answer> seen = answerTo(display, window, input, area, disc);
+  if (!seen) return 1;
+  std::printf("{\"firstChangeMs\":%s,\"settledMs\":%s}\n", jsonNumber(seen->firstChangeMs).c_str(),
+              jsonNumber(seen->settledMs).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: xwindow-probe find TITLE [SECONDS] | count TITLE | pixels ID | "
-                 "click ID X Y | keys ID KEYS | resize ID WIDTH HEIGHT | close ID | "
-                 "minimise ID\n");
+                 "click ID X Y | scroll ID X Y CLICKS | keys ID KEYS | "
+                 "resize ID WIDTH HEIGHT | close ID | minimise ID | answer ID INPUT AREA [DISC]\n");
     return 2;
   }
   Display* display = XOpenDisplay(nullptr);
@@ -275,6 +518,10 @@ int main(int argc, char** argv) {
   if (command == "click" && argc > 4) {
     status = click(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]), std::atoi(argv[4]));
   }
+  if (command == "scroll" && argc > 5) {
+    status = scroll(display, std::strtoul(argv[2], nullptr, 10), std::atoi(argv[3]),
+                    std::atoi(argv[4]), std::atoi(argv[5]));
+  }
   if (command == "keys" && argc > 3) {
     status = keys(display, std::strtoul(argv[2], nullptr, 10), argv[3]);
   }
@@ -284,6 +531,9 @@ int main(int argc, char** argv) {
   }
   if (command == "close") status = close(display, std::strtoul(argv[2], nullptr, 10));
   if (command == "minimise") status = minimise(display, std::strtoul(argv[2], nullptr, 10));
+  if (command == "answer") {
+    status = answer(display, std::strtoul(argv[2], nullptr, 10), argc - 3, argv + 3);
+  }
   XCloseDisplay(display);
   return status;
 }
