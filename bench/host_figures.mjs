@@ -4,9 +4,9 @@
 // minimised. The CPU is taken once the web view has warmed up: for about a minute after the
 // start it is still compiling the page's code. Prints the figures.
 //   node bench/host_figures.mjs        (after building; VELMORA_BUILD names another build)
-import { spawn } from "node:child_process";
 import { readdir, readFile } from "node:fs/promises";
-import { startXServer, makeHome, startSessionBus, launch, probe, closeWindow, minimiseWindow, processFamilyOf, program } from "../tests/host/support.mjs";
+import { launch, probe, closeWindow, minimiseWindow, processFamilyOf, program } from "../tests/host/support.mjs";
+import { startDesktop } from "./desktop_session.mjs";
 
 const REST_SECONDS = 60;
 const WARM_UP_SECONDS = 60;
@@ -41,15 +41,8 @@ async function cpuAtRest(pid) {
   return (used / REST_SECONDS) * 100;
 }
 
-const xserver = await startXServer();
-// The desktop's own environment with a home, a runtime folder and a session bus of its own.
-// (In the window tests' narrower environment the page went on ticking while minimised.)
-const home = (await makeHome(xserver.display)).env;
-const env = { ...process.env, DISPLAY: home.DISPLAY, HOME: home.HOME,
-  XDG_RUNTIME_DIR: home.XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS: home.DBUS_SESSION_BUS_ADDRESS };
-const stopSessionBus = await startSessionBus(env);
-const windowManager = spawn("openbox", [], { env, stdio: "ignore" });
-await sleep(2);  // the window manager is running before the window maps
+const desktop = await startDesktop();
+const env = desktop.env;
 const started = performance.now();
 const { child, exited } = launch(program, env);
 const window = await probe(env, "find", "Velmora", "30");
@@ -75,9 +68,7 @@ await sleep(15);
 const minimisedCpu = await cpuAtRest(child.pid);
 await closeWindow(env, window.id);
 await exited;
-windowManager.kill();
-stopSessionBus();
-xserver.stop();
+desktop.stop();
 console.log(`first frame with the dial: ${Math.round(firstFrameMs)} ms after start`);
 console.log(`memory at rest: host ${Math.round(host / 1024)} MiB, web view processes ${Math.round(webView / 1024)} MiB`);
 console.log(`CPU at rest (% of one core, all processes, ${REST_SECONDS} s): shown ${shownCpu.toFixed(2)}, minimised ${minimisedCpu.toFixed(3)}`);

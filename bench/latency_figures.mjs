@@ -8,10 +8,10 @@
 // JavaScriptCore's variables set in the environment (JSC_…) reach the web process and win
 // over the host's own.
 //   node bench/latency_figures.mjs        (after building; VELMORA_BUILD names another build)
-import { spawn } from "node:child_process";
 import { readFile } from "node:fs/promises";
 import os from "node:os";
-import { startXServer, makeHome, startSessionBus, launch, probe, scrollAt, closeWindow, processFamilyOf, program } from "../tests/host/support.mjs";
+import { launch, probe, scrollAt, closeWindow, processFamilyOf, program } from "../tests/host/support.mjs";
+import { startDesktop } from "./desktop_session.mjs";
 
 // For about a minute after the start the web view is still compiling the page's code, and
 // its answers are slower than they stay.
@@ -164,13 +164,8 @@ const load = () => os.loadavg().map((value) => value.toFixed(2)).join(", ");
 const jscVariables = Object.entries(process.env).filter(([name]) => name.startsWith("JSC_"))
   .map(([name, value]) => `${name}=${value}`);
 
-const xserver = await startXServer();
-const home = (await makeHome(xserver.display)).env;
-const env = { ...process.env, DISPLAY: home.DISPLAY, HOME: home.HOME,
-  XDG_RUNTIME_DIR: home.XDG_RUNTIME_DIR, DBUS_SESSION_BUS_ADDRESS: home.DBUS_SESSION_BUS_ADDRESS };
-const stopSessionBus = await startSessionBus(env);
-const windowManager = spawn("openbox", [], { env, stdio: "ignore" });
-await sleep(2000);  // the window manager is running before the window maps
+const desktop = await startDesktop();
+const env = desktop.env;
 const started = performance.now();
 const { child, exited } = launch(program, env);
 const window = await probe(env, "find", "Velmora", "30");
@@ -202,6 +197,4 @@ console.log(`load average (1, 5, 15 min) at the end: ${load()}`);
 console.log(`memory at the end (PSS, the program and its web processes): ${Math.round(memory / 1024)} MiB`);
 await closeWindow(env, window.id);
 await exited;
-windowManager.kill();
-stopSessionBus();
-xserver.stop();
+desktop.stop();
