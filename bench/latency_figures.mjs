@@ -31,8 +31,17 @@ const MONTH_RING = [380, 105];    // the months ring's label at the top of the c
 const DOCK_STRIP = [40, 890];     // the strip along the bottom that shows the dock
 const DATE_READOUT = [380, 882];  // the dock's date: a long press opens the calendar
 const LONG_PRESS_MS = 400;        // the page's long press fires at 350 ms
-const PREVIOUS_MONTH = [140, 309];
-const NEXT_MONTH = [620, 309];
+// The calendar's card stands in the middle of the window and grows by a row of days for a
+// month that spans six weeks (from Sunday, in English): its arrows stand half a row higher
+// for each week more than five. It opens on the current month.
+const WEEK_ROW_PX = 46;
+function monthArrowsTop(year, monthIndex) {
+  const weeks = Math.ceil((new Date(year, monthIndex, 1).getDay() + new Date(year, monthIndex + 1, 0).getDate()) / 7);
+  return 309 - ((weeks - 5) * WEEK_ROW_PX) / 2;
+}
+const today = new Date();
+const NEXT_MONTH = [620, monthArrowsTop(today.getFullYear(), today.getMonth())];
+const PREVIOUS_MONTH = [140, monthArrowsTop(today.getFullYear(), today.getMonth() + 1)];
 const LANGUAGE_ROW = [380, 220];
 const GUIDE_ROW = [380, 516];
 const SYSTEM_LANGUAGE = [380, 224];  // the language sheet's first row
@@ -60,7 +69,7 @@ const STAGE_RIGHT = { rect: [432, 50, 328, 810], disc: HANDS };
 // The appearance sheet's card right of the thumbnails and left of the packs' counts (dimmed
 // while their header is pressed). The card hides the dial.
 const APPEARANCE_CARD = { rect: [432, 113, 258, 673] };
-const CALENDAR_MONTH = { rect: [110, 290, 490, 330] };  // its title and days, not its arrows
+const CALENDAR_MONTH = { rect: [110, 300, 490, 290] };  // inside the card of any month, not its arrows
 const SCREEN = { rect: [0, 60, 760, 800] };  // below the header of Settings and the guide
 const SCREEN_OVER_DIAL = { ...SCREEN, disc: HANDS };
 const SETTINGS_TOP = { rect: [0, 0, 760, 190] };  // its title and first section, above the sheet

@@ -329,7 +329,7 @@ struct Answer {
   std::optional<double> settledMs;  // the last change before the area stayed still
 };
 
-// The area stays still this long once it has answered. The animations of the page's sheets
+// The area stays still this long once it has answered and the input has ended. The animations of the page's sheets
 // and dock last at most 300 ms and a frame comes every 16 ms, but on a busy machine the
 // next frame of an animation may come 300 ms after the last.
 constexpr double STILL_MS = 500;
@@ -446,8 +446,12 @@ std::optional<Answer> answerTo(Display* display, Window window, const Input& inp
       answer.settledMs = seenMs;
       previous = std::move(picture);
     }
-    const bool still = answer.settledMs && seenMs - *answer.settledMs >= STILL_MS;
-    if ((still && released) || seenMs > LONGEST_MS) break;
+    // Still since the last change and since the release (a held press may be answered
+    // while it is held, and again when it ends).
+    const double heldMs = static_cast<double>(input.heldMs);
+    const bool still = answer.settledMs && released &&
+                       seenMs - std::max(*answer.settledMs, heldMs) >= STILL_MS;
+    if (still || seenMs > LONGEST_MS) break;
   }
   return answer;
 }
