@@ -1,7 +1,8 @@
 // Measured run of how fast the window answers its user, under Xvfb with a window manager:
 // each action of ACTIONS is done five times by a synthetic click or key (XTest), coming back
 // to the same state between times, and timed from the input to the first changed pixel of
-// the area that answers and to the moment that area has stopped changing. The window probe
+// the area that answers and to the moment that area has stopped changing (a click presses
+// and releases at once; a held press is timed from its start). The window probe
 // sends the input and watches the area in one process (its `answer` command): a process
 // started from here would take longer than what it times. Prints the median and the worst
 // of the five for each action, then the memory of the program and its web processes.
