@@ -1,6 +1,7 @@
 #include "app/ui/component.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "app/ui/runtime.h"
 
@@ -16,15 +17,18 @@ void Component::keepForThisDrawing(Subscription subscription) {
 
 void Component::beginDrawing() {
   drawingSubscriptions_.clear();
-  for (SourceWatch& watch : watches_) watch.changed.clear();
+  for (SourceWatch& watch : watches_) watch.fieldsRead = 0;
 }
 
 void Component::endDrawing() {
+  for (SourceWatch& watch : watches_) {
+    watch.fields.resize(watch.fieldsRead);  // fields this drawing no longer read
+  }
   // A source no field of which was read in this drawing is heard no more.
-  std::erase_if(watches_, [](const SourceWatch& watch) { return watch.changed.empty(); });
+  std::erase_if(watches_, [](const SourceWatch& watch) { return watch.fields.empty(); });
 }
 
-void Component::watch(void* source, Observe observe, Function<bool()> changed) {
+std::unique_ptr<Component::FieldWatch>& Component::nextFieldWatch(void* source, Observe observe) {
   auto found = std::find_if(watches_.begin(), watches_.end(),
                             [source](const SourceWatch& watch) { return watch.source == source; });
   if (found == watches_.end()) {
@@ -32,14 +36,16 @@ void Component::watch(void* source, Observe observe, Function<bool()> changed) {
     watches_.push_back({source, std::move(subscription), {}});
     found = watches_.end() - 1;
   }
-  found->changed.push_back(std::move(changed));
+  if (found->fieldsRead == found->fields.size()) found->fields.emplace_back();
+  return found->fields[found->fieldsRead++];
 }
 
 void Component::sourceChanged(const void* source) {
   for (const SourceWatch& watch : watches_) {
     if (watch.source != source) continue;
-    if (std::any_of(watch.changed.begin(), watch.changed.end(),
-                    [](const Function<bool()>& changed) { return changed(); })) {
+    const auto current = watch.fields.begin() + static_cast<std::ptrdiff_t>(watch.fieldsRead);
+    if (std::any_of(watch.fields.begin(), current,
+                    [](const std::unique_ptr<FieldWatch>& field) { return field->changed(); })) {
       redraw();
     }
     return;

@@ -8,13 +8,14 @@
 //   Equality-comparable props that did not change spare the component a redraw.
 // component<C>(props, key): the view that shows a component of class C here.
 #include <concepts>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
-#include "app/core/function.h"
 #include "app/core/listener.h"
 #include "app/core/state_store.h"
 #include "app/ui/view.h"
@@ -60,14 +61,33 @@ class Component {
  private:
   friend class Reconciler;
 
+  // A field read in the last drawing, compared with its source's state when the source
+  // changes. `kind` tells the kinds apart (one per source, field and value type).
+  class FieldWatch {
+   public:
+    explicit FieldWatch(const void* watchKind) : kind(watchKind) {}
+    FieldWatch(const FieldWatch&) = delete;
+    FieldWatch& operator=(const FieldWatch&) = delete;
+    virtual ~FieldWatch() = default;
+    virtual bool changed() const = 0;
+    const void* const kind;
+  };
+  template <class Source, class Field, class Value>
+  class FieldWatchOf;
+
+  // The fields of one source read in the last drawing, in the order of reading. A component
+  // reads the same fields in the same order in every drawing, so each read finds its watch
+  // in its place and only takes the new value; a read of another kind there replaces it.
   struct SourceWatch {
     const void* source;
     Subscription subscription;
-    std::vector<Function<bool()>> changed;  // one per field read in the last drawing
+    std::vector<std::unique_ptr<FieldWatch>> fields;
+    std::size_t fieldsRead = 0;  // in the drawing under way: the watches before are current
   };
   // How to start listening to a source: one plain function per kind of source.
   using Observe = Unsubscribe (*)(void* source, Listener listener);
-  void watch(void* source, Observe observe, Function<bool()> changed);
+  // The place of this drawing's next read of `source`.
+  std::unique_ptr<FieldWatch>& nextFieldWatch(void* source, Observe observe);
   void beginDrawing();
   void endDrawing();
   void sourceChanged(const void* source);
@@ -149,16 +169,42 @@ View component(typename C::Props props = {}, Key key = {}) {
                             std::make_shared<const ComponentFactoryOf<C>>(std::move(props))});
 }
 
+template <class Source, class Field, class Value>
+class Component::FieldWatchOf final : public FieldWatch {
+ public:
+  static constexpr char KIND = 0;
+
+  FieldWatchOf(Source& source, const Field& field, const Value& value)
+      : FieldWatch(&KIND), source_(source), field_(field), snapshot_(value) {}
+
+  // Watches the field as this drawing read it.
+  void take(const Field& field, const Value& value) {
+    field_.emplace(field);
+    snapshot_ = value;  // assigned, so a string keeps its buffer
+  }
+  bool changed() const override {
+    return !FieldIdentity<Value>::same(std::invoke(*field_, source_.state()), snapshot_);
+  }
+
+ private:
+  Source& source_;
+  std::optional<Field> field_;  // a lambda cannot be assigned, but can be made again in place
+  Value snapshot_;
+};
+
 template <StateSource Source, class Field>
 decltype(auto) Component::read(Source& source, Field field) {
   decltype(auto) value = std::invoke(field, source.state());
-  using Value = std::remove_cvref_t<decltype(value)>;
+  using Watch = FieldWatchOf<Source, Field, std::remove_cvref_t<decltype(value)>>;
   const Observe observe = [](void* watched, Listener listener) {
     return Unsubscribe(static_cast<Source*>(watched)->observe(std::move(listener)));
   };
-  watch(&source, observe, [&source, field, snapshot = Value(value)] {
-    return !FieldIdentity<Value>::same(std::invoke(field, source.state()), snapshot);
-  });
+  std::unique_ptr<FieldWatch>& watch = nextFieldWatch(&source, observe);
+  if (watch && watch->kind == &Watch::KIND) {
+    static_cast<Watch&>(*watch).take(field, value);
+  } else {
+    watch = std::make_unique<Watch>(source, field, value);
+  }
   return value;
 }
 

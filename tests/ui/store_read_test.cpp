@@ -14,6 +14,7 @@ namespace {
 
 struct SharedState {
   std::string theme = "volcanic";
+  std::string accent = "gold";
   Shared<std::vector<int>> reminders;
   int unread = 0;  // read by nobody
 };
@@ -23,6 +24,7 @@ struct ReaderProps {
   Store* store = nullptr;
   int* draws = nullptr;
   bool* readsReminders = nullptr;
+  bool* readsAccent = nullptr;  // set and true: the first read is the accent, not the theme
   friend bool operator==(const ReaderProps&, const ReaderProps&) = default;
 };
 class Reader final : public ComponentWith<ReaderProps> {
@@ -30,7 +32,8 @@ class Reader final : public ComponentWith<ReaderProps> {
   Reader(Runtime& runtime, ReaderProps props) : ComponentWith(runtime, props) {}
   View render() override {
     ++*props().draws;
-    std::string shown = read(*props().store, &SharedState::theme);
+    const bool accent = props().readsAccent && *props().readsAccent;
+    std::string shown = read(*props().store, accent ? &SharedState::accent : &SharedState::theme);
     if (*props().readsReminders) {
       shown += std::to_string(read(*props().store, &SharedState::reminders)->size());
     }
@@ -81,6 +84,30 @@ TEST(StoreRead, AFieldNoLongerReadNoLongerRedraws) {
   store.update([](SharedState& state) { state.reminders = std::vector<int>{1, 2}; });
   page.frame();
   EXPECT_EQ(draws, 2);
+}
+
+// A drawing that reads another field where the last one read the theme watches that field
+// alone from then on.
+TEST(StoreRead, AnotherFieldReadInTheSamePlaceTakesOverTheWatch) {
+  Store store;
+  int draws = 0;
+  bool readsReminders = false;
+  bool readsAccent = false;
+  testing::PageHarness page;
+  page.mount(component<Reader>({&store, &draws, &readsReminders, &readsAccent}));
+  readsAccent = true;
+  store.update([](SharedState& state) { state.theme = "ivory"; });
+  page.frame();
+  EXPECT_EQ(draws, 2);
+  EXPECT_EQ(page.html(), "<span>gold</span>");
+
+  store.update([](SharedState& state) { state.theme = "dawn"; });
+  page.frame();
+  EXPECT_EQ(draws, 2);  // the theme is no longer read
+  store.update([](SharedState& state) { state.accent = "silver"; });
+  page.frame();
+  EXPECT_EQ(draws, 3);
+  EXPECT_EQ(page.html(), "<span>silver</span>");
 }
 
 TEST(StoreRead, AViewThatGoesAwayStopsObserving) {
