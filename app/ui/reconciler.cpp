@@ -148,7 +148,7 @@ NodeId Reconciler::allocateId(MountedNode& node) {
 void Reconciler::drawFrame(const View* root, EditSink& sink) {
   sink_ = &sink;
   if (root) reconcileChildren(*container_, std::vector<View>{*root});
-  drawQueue_ = std::exchange(dirty_, {});
+  drawQueue_.swap(dirty_);  // the lists trade storage: marking and drawing allocate nothing
   sortShallowestFirst(drawQueue_);
   for (std::size_t index = 0; index < drawQueue_.size(); ++index) {
     if (MountedNode* node = drawQueue_[index]) drawComponent(*node, Anchor::lookUp());
