@@ -56,9 +56,13 @@ DisplayList DialUnderHands(const DialInputs& inputs) {
 
 DisplayList DialHands(const DialInputs& inputs) {
   DisplayList out;
+  DialHands(inputs, out);
+  return out;
+}
+
+void DialHands(const DialInputs& inputs, DisplayList& out) {
   drawHands(out, inputs.face, inputs.now, cachedBands(inputs.layers, inputs.face.rings).faceR,
             inputs.tc);
-  return out;
 }
 
 DisplayList DialView(const DialInputs& inputs) {

@@ -40,13 +40,16 @@ View elementView(const Element& element, const PickHandler& onPick,
   ElementNode node;
   node.ns = Namespace::svg;
   node.tag = svgTagName(element.shape);
+  const ElementNode* nodeBefore = before ? before->view.element() : nullptr;
+  // A changed element mostly keeps its attributes: room for as many as it had.
+  if (nodeBefore) node.attributes.reserve(nodeBefore->attributes.size());
   AttributesOf attributes(node);
   writeSvgAttributes(element, attributes);
   if (const auto* group = std::get_if<Group>(&element.shape)) {
     const Group* groupBefore = before ? std::get_if<Group>(&before->element.shape) : nullptr;
-    const ElementNode* nodeBefore = groupBefore ? before->view.element() : nullptr;
-    const size_t kept =
-        nodeBefore ? std::min(groupBefore->children.size(), nodeBefore->children.size()) : 0;
+    const size_t kept = groupBefore && nodeBefore ? std::min(groupBefore->children.size(),
+                                                             nodeBefore->children.size())
+                                                  : 0;
     node.children.reserve(group->children.size());
     for (size_t i = 0; i < group->children.size(); ++i) {
       const Element& child = group->children[i];
@@ -86,6 +89,7 @@ View canvasView(double sizePx, std::vector<View> children, double canvasSize = C
   root.tag = "svg";
   const std::string side = cssNumber(sizePx);
   const std::string canvas = cssNumber(canvasSize);
+  root.attributes.reserve(5);  // the size, the viewBox and the two that name it or hide it
   addPart(root, attr("width", side));
   addPart(root, attr("height", side));
   addPart(root, attr("viewBox", "0 0 " + canvas + " " + canvas));
@@ -116,19 +120,18 @@ View glyphIcon(std::string_view kind, std::string_view colour, double boxPx, dou
   return canvasView(boxPx, std::move(children), boxPx);
 }
 
-const std::vector<View>& ElementViews::update(DisplayList drawing, const PickHandler& onPick) {
+const std::vector<View>& ElementViews::update(const DisplayList& drawing,
+                                              const PickHandler& onPick) {
   if (onPick != drawnWith_) {
     drawn_.clear();
     drawnWith_ = onPick;
   }
-  std::vector<View> views;
-  views.reserve(drawing.size());
+  views_.resize(drawing.size());
   for (size_t i = 0; i < drawing.size(); ++i) {
-    views.push_back(i < drawn_.size() ? keptOrDrawn(drawing[i], onPick, {drawn_[i], views_[i]})
-                                      : elementView(drawing[i], onPick));
+    views_[i] = i < drawn_.size() ? keptOrDrawn(drawing[i], onPick, {drawn_[i], views_[i]})
+                                  : elementView(drawing[i], onPick);
   }
-  drawn_ = std::move(drawing);
-  views_ = std::move(views);
+  drawn_ = drawing;  // assigned element by element, into the storage of the last drawing
   return views_;
 }
 
@@ -145,7 +148,9 @@ View LiveDialSvg::view(const DialInputs& inputs, double sizePx, const PickHandle
     description_ = role == DialRole::described ? dialDescription(atMinute) : std::string();
   }
   // The hands report no picks: taps pass through them to the face.
-  const std::vector<View>& hands = hands_.update(DialHands(inputs), {});
+  handsDrawing_.clear();
+  DialHands(inputs, handsDrawing_);
+  const std::vector<View>& hands = hands_.update(handsDrawing_, {});
   std::vector<View> children;
   children.reserve(1 + hands.size());
   children.push_back(underGroup_);

@@ -28,10 +28,11 @@ View glyphIcon(std::string_view kind, std::string_view colour, double boxPx, dou
 
 // The views of a drawing's elements, kept from one drawing to the next: an element equal
 // to the one drawn at its place last time keeps its view, inside a changed group too (all
-// of them are rebuilt for another `onPick`), so the reconciler skips it whole.
+// of them are rebuilt for another `onPick`), so the reconciler skips it whole. The lists
+// are updated in place, so a drawing of the same length allocates only its changed views.
 class ElementViews {
  public:
-  const std::vector<View>& update(DisplayList drawing, const PickHandler& onPick);
+  const std::vector<View>& update(const DisplayList& drawing, const PickHandler& onPick);
 
  private:
   DisplayList drawn_;
@@ -67,6 +68,7 @@ class LiveDialSvg {
   ElementViews under_;
   View underGroup_;
   std::string description_;  // made with the drawing under the hands, once a minute
+  DisplayList handsDrawing_;  // this second's hands, in a list kept from second to second
   ElementViews hands_;
 };
 
