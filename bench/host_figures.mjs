@@ -1,15 +1,20 @@
 // Measured run of the program under Xvfb with a window manager: the time from start to the
 // first frame with the dial drawn, the memory at rest ten seconds later, of the host and of
-// the web view's processes, and the CPU of all of them at rest, first shown and then
-// minimised. The CPU is taken once the web view has warmed up: for about a minute after the
-// start it is still compiling the page's code. Prints the figures.
+// the web view's processes, and the CPU of all of them at rest: shown, with the appearance
+// sheet open (its miniatures keep time), and minimised. The CPU is taken once the web view
+// has warmed up: for about a minute after the start it is still compiling the page's code.
+// Prints the figures.
 //   node bench/host_figures.mjs        (after building; VELMORA_BUILD names another build)
 import { readdir, readFile } from "node:fs/promises";
-import { launch, probe, closeWindow, minimiseWindow, processFamilyOf, program } from "../tests/host/support.mjs";
+import {
+  launch, probe, clickAt, pressKeys, closeWindow, minimiseWindow, processFamilyOf, program,
+} from "../tests/host/support.mjs";
 import { startDesktop } from "./desktop_session.mjs";
 
 const REST_SECONDS = 60;
 const WARM_UP_SECONDS = 60;
+const APPEARANCE_BUTTON = [681, 26];  // ◐ in the top bar, at the window's first size
+const SHEET_SHOWN_SECONDS = 2;        // the sheet has faded in and drawn its miniatures
 const sleep = (seconds) => new Promise((resolve) => setTimeout(resolve, seconds * 1000));
 
 async function residentKiB(pid) {
@@ -63,6 +68,10 @@ for (const member of await processFamilyOf(child.pid)) {
 }
 await sleep(WARM_UP_SECONDS - (performance.now() - started) / 1000);
 const shownCpu = await cpuAtRest(child.pid);
+await clickAt(env, window.id, ...APPEARANCE_BUTTON);
+await sleep(SHEET_SHOWN_SECONDS);
+const sheetCpu = await cpuAtRest(child.pid);
+await pressKeys(env, window.id, "Escape");
 await minimiseWindow(env, window.id);
 await sleep(15);
 const minimisedCpu = await cpuAtRest(child.pid);
@@ -71,4 +80,5 @@ await exited;
 desktop.stop();
 console.log(`first frame with the dial: ${Math.round(firstFrameMs)} ms after start`);
 console.log(`memory at rest: host ${Math.round(host / 1024)} MiB, web view processes ${Math.round(webView / 1024)} MiB`);
-console.log(`CPU at rest (% of one core, all processes, ${REST_SECONDS} s): shown ${shownCpu.toFixed(2)}, minimised ${minimisedCpu.toFixed(3)}`);
+console.log(`CPU at rest (% of one core, all processes, ${REST_SECONDS} s): shown ${shownCpu.toFixed(2)}, ` +
+  `appearance sheet open ${sheetCpu.toFixed(2)}, minimised ${minimisedCpu.toFixed(3)}`);
