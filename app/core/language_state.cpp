@@ -28,14 +28,14 @@ LanguageState::LanguageState(std::string_view systemLanguage, StorageBackend* st
 
 void LanguageState::loadSavedPreference() {
   const std::optional<std::string> saved =
-      storage_ ? storageGet(*storage_, LANGUAGE_STORAGE_KEY) : std::nullopt;
+      storage_ ? storage_->getItem(LANGUAGE_STORAGE_KEY).value : std::nullopt;
   applyPreference(saved && isLanguageChoice(*saved) ? std::string_view(*saved) : SYSTEM_LANGUAGE);
 }
 
 void LanguageState::setLang(std::string_view preference) {
   if (!isLanguageChoice(preference)) return;
   applyPreference(preference);
-  if (storage_) storageSet(*storage_, LANGUAGE_STORAGE_KEY, preference);
+  if (storage_) storage_->setItem(LANGUAGE_STORAGE_KEY, preference);
 }
 
 void LanguageState::textsArrived(std::string_view code, std::string texts) {

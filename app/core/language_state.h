@@ -52,11 +52,11 @@ class LanguageState {
   LanguageState(const LanguageState&) = delete;
   LanguageState& operator=(const LanguageState&) = delete;
 
-  // Settles the preference at start: the saved one, or "system" when none is saved or the
-  // saved value is not a language choice.
+  // Settles the preference at start: the saved one, or "system" when none is saved, the
+  // storage cannot be read, or the saved value is not a language choice.
   void loadSavedPreference();
   // Sets the preference and saves it; a value that is not a choice is ignored. It takes
-  // effect at once, or when the language's texts arrive.
+  // effect at once, or when the language's texts arrive, even when the storage refuses it.
   void setLang(std::string_view preference);
   // The fetched texts of a language, or nothing when they could not be read: the waiting
   // preference then takes effect (in English where the texts were refused).

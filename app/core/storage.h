@@ -1,7 +1,6 @@
 #pragma once
-// The page's persistent storage: the host's local storage behind StorageBackend, and the
-// three wrappers through which all persistence goes. The wrappers never report an error:
-// storage that cannot be read answers "absent", a write that fails is dropped.
+// The page's persistent storage: the host's local storage behind StorageBackend. Storage
+// may be switched off or full; its answers say so, and nothing in it throws.
 #include <map>
 #include <optional>
 #include <string>
@@ -9,29 +8,33 @@
 
 namespace velmora {
 
-// Text keys to text values, kept by the host between runs. Any call may fail (storage
-// switched off, quota reached) by answering nothing or by throwing.
+// What a read of one key found. Storage that cannot be read at all answers apart from a key
+// that is absent; every reader keeps its default in both cases.
+struct StorageRead {
+  std::optional<std::string> value;  // the stored text; nothing when absent or unreadable
+  bool readable = true;
+
+  static StorageRead unreadable() { return {std::nullopt, false}; }
+};
+
+// Text keys to text values, kept by the host between runs.
 class StorageBackend {
  public:
   virtual ~StorageBackend() = default;
-  virtual std::optional<std::string> getItem(std::string_view key) = 0;
-  virtual void setItem(std::string_view key, std::string_view value) = 0;
-  virtual void removeItem(std::string_view key) = 0;
+  virtual StorageRead getItem(std::string_view key) = 0;
+  // Whether the value was kept: false when the storage refused it (switched off, quota
+  // reached). A refused write changes nothing stored.
+  virtual bool setItem(std::string_view key, std::string_view value) = 0;
+  // Whether the key is gone; false when the storage refused.
+  virtual bool removeItem(std::string_view key) = 0;
 };
-
-// The stored text, or nothing when the key is absent or the storage cannot be read.
-std::optional<std::string> storageGet(StorageBackend& storage, std::string_view key) noexcept;
-// Writes the value; a failure is ignored.
-void storageSet(StorageBackend& storage, std::string_view key, std::string_view value) noexcept;
-// Removes the key; a failure is ignored.
-void storageRemove(StorageBackend& storage, std::string_view key) noexcept;
 
 // Storage kept in memory for the life of the object: native runs and tests.
 class MemoryStorage final : public StorageBackend {
  public:
-  std::optional<std::string> getItem(std::string_view key) override;
-  void setItem(std::string_view key, std::string_view value) override;
-  void removeItem(std::string_view key) override;
+  StorageRead getItem(std::string_view key) override;
+  bool setItem(std::string_view key, std::string_view value) override;
+  bool removeItem(std::string_view key) override;
 
  private:
   std::map<std::string, std::string, std::less<>> items_;

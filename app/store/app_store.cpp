@@ -47,12 +47,12 @@ CivilDay AppStore::presentDay() const {
 
 void AppStore::setTheme(std::string_view key) {
   state_.update([key](AppState& state) { state.themeKey = std::string(key); });
-  storageSet(services_.storage, storage_keys::THEME, key);
+  services_.storage.setItem(storage_keys::THEME, key);
 }
 
 void AppStore::setFace(std::string_view dialId) {
   state_.update([dialId](AppState& state) { state.faceKey = std::string(dialId); });
-  storageSet(services_.storage, storage_keys::FACE, dialId);
+  services_.storage.setItem(storage_keys::FACE, dialId);
 }
 
 void AppStore::setArtXform(const ArtXformChange& change) {
@@ -65,7 +65,7 @@ void AppStore::setArtXform(const ArtXformChange& change) {
   ArtXforms placements = *current.artXforms;
   placements.insert_or_assign(current.faceKey, clampedArtXform(placement));
   state_.update([&placements](AppState& state) { state.artXforms = std::move(placements); });
-  storageSet(services_.storage, storage_keys::ART_XFORMS, artXformsText(*state().artXforms));
+  services_.storage.setItem(storage_keys::ART_XFORMS, artXformsText(*state().artXforms));
 }
 
 void AppStore::resetArtXform() {
@@ -74,7 +74,7 @@ void AppStore::resetArtXform() {
     placements.erase(found);
   }
   state_.update([&placements](AppState& state) { state.artXforms = std::move(placements); });
-  storageSet(services_.storage, storage_keys::ART_XFORMS, artXformsText(*state().artXforms));
+  services_.storage.setItem(storage_keys::ART_XFORMS, artXformsText(*state().artXforms));
 }
 
 void AppStore::toggleLayer(std::string_view layer) {
@@ -84,7 +84,7 @@ void AppStore::toggleLayer(std::string_view layer) {
   state_.update([member = field->member](AppState& state) {
     state.layers.*member = !(state.layers.*member);
   });
-  storageSet(services_.storage, storage_keys::LAYERS, layersText(state().layers));
+  services_.storage.setItem(storage_keys::LAYERS, layersText(state().layers));
 }
 
 void AppStore::setViewDate(std::int64_t instantMs) {
@@ -98,7 +98,7 @@ void AppStore::setViewDate(std::int64_t instantMs) {
 
 void AppStore::setRandomFace(bool on) {
   state_.update([on](AppState& state) { state.randomFace = on; });
-  storageSet(services_.storage, storage_keys::RANDOM_FACE, randomFaceText(on));
+  services_.storage.setItem(storage_keys::RANDOM_FACE, randomFaceText(on));
   if (on) maybeRotateFace();
 }
 
@@ -121,8 +121,8 @@ void AppStore::maybeRotateFace() {
     state.faceKey = std::string(picked);
     state.randomFaceDate = today;
   });
-  storageSet(services_.storage, storage_keys::FACE, picked);
-  storageSet(services_.storage, storage_keys::RANDOM_FACE_DATE, today);
+  services_.storage.setItem(storage_keys::FACE, picked);
+  services_.storage.setItem(storage_keys::RANDOM_FACE_DATE, today);
 }
 
 void AppStore::addReminder(Reminder reminder) {
@@ -157,7 +157,7 @@ void AppStore::deleteReminder(std::string_view id) {
 
 void AppStore::saveReminders() {
   const std::vector<Reminder>& reminders = *state().reminders;
-  storageSet(services_.storage, storage_keys::REMINDERS, remindersText(reminders));
+  services_.storage.setItem(storage_keys::REMINDERS, remindersText(reminders));
   rescheduleReminders();
 }
 
@@ -170,7 +170,7 @@ void AppStore::loadPersistedSettings() {
   StorageBackend& storage = services_.storage;
   // Absent and empty values are skipped alike.
   const auto stored = [&storage](std::string_view key) -> std::optional<std::string> {
-    std::optional<std::string> value = storageGet(storage, key);
+    std::optional<std::string> value = storage.getItem(key).value;
     if (value && value->empty()) return std::nullopt;
     return value;
   };

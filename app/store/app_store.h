@@ -1,7 +1,9 @@
 #pragma once
 // AppStore: the application's state and the only way to change it. Every action replaces
 // the fields it changes (views see a new identity and redraw) and saves what lasts at
-// once; loadPersistedSettings reads the saved settings back, key by key.
+// once; a write the storage refuses is dropped, and the page goes on with what it holds.
+// loadPersistedSettings reads the saved settings back, key by key; a key that is absent,
+// unreadable or malformed keeps its default.
 #include <cstdint>
 #include <optional>
 #include <string>

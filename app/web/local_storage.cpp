@@ -7,32 +7,40 @@
 namespace velmora::web {
 namespace {
 
-// A malloc'ed copy of the stored text, or 0 when it is absent or storage is unavailable.
-EM_JS(char*, readStoredItem, (const char* key, int keyLength), {
+// What readStoredItem found.
+enum ReadAnswer : int { FOUND = 0, ABSENT = 1, UNREADABLE = 2 };
+
+// Sets *copy to a malloc'ed copy of the stored text when it is found.
+EM_JS(int, readStoredItem, (const char* key, int keyLength, char** copy), {
   try {
     const value = localStorage.getItem(UTF8ToString(key, keyLength));
-    if (value === null) return 0;
+    if (value === null) return 1;
     const size = lengthBytesUTF8(value) + 1;
-    const copy = _malloc(size);
-    stringToUTF8(value, copy, size);
-    return copy;
-  } catch (unavailable) {
+    const text = _malloc(size);
+    stringToUTF8(value, text, size);
+    HEAPU32[copy >> 2] = text;
     return 0;
+  } catch (unavailable) {
+    return 2;
   }
 });
 
-EM_JS(void, writeStoredItem, (const char* key, int keyLength, const char* value, int valueLength), {
+// Whether the browser kept the value.
+EM_JS(bool, writeStoredItem, (const char* key, int keyLength, const char* value, int valueLength), {
   try {
     localStorage.setItem(UTF8ToString(key, keyLength), UTF8ToString(value, valueLength));
+    return true;
   } catch (refused) {
-    // Storage full or switched off: the write is dropped.
+    return false;
   }
 });
 
-EM_JS(void, removeStoredItem, (const char* key, int keyLength), {
+EM_JS(bool, removeStoredItem, (const char* key, int keyLength), {
   try {
     localStorage.removeItem(UTF8ToString(key, keyLength));
+    return true;
   } catch (refused) {
+    return false;
   }
 });
 
@@ -40,18 +48,27 @@ int length(std::string_view text) { return static_cast<int>(text.size()); }
 
 }  // namespace
 
-std::optional<std::string> LocalStorage::getItem(std::string_view key) {
-  char* copy = readStoredItem(key.data(), length(key));
-  if (copy == nullptr) return std::nullopt;
-  std::string value(copy);
-  std::free(copy);
-  return value;
+StorageRead LocalStorage::getItem(std::string_view key) {
+  char* copy = nullptr;
+  switch (readStoredItem(key.data(), length(key), &copy)) {
+    case FOUND: {
+      std::string value(copy);
+      std::free(copy);
+      return {std::move(value)};
+    }
+    case ABSENT:
+      return {};
+    default:
+      return StorageRead::unreadable();
+  }
 }
 
-void LocalStorage::setItem(std::string_view key, std::string_view value) {
-  writeStoredItem(key.data(), length(key), value.data(), length(value));
+bool LocalStorage::setItem(std::string_view key, std::string_view value) {
+  return writeStoredItem(key.data(), length(key), value.data(), length(value));
 }
 
-void LocalStorage::removeItem(std::string_view key) { removeStoredItem(key.data(), length(key)); }
+bool LocalStorage::removeItem(std::string_view key) {
+  return removeStoredItem(key.data(), length(key));
+}
 
 }  // namespace velmora::web

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/core/language_state.h"
@@ -70,7 +71,7 @@ TEST(LanguageState, ADeliveredLanguageTakesEffectWhenItsTextsArrive) {
   state.setLang("fr");
   state.setLang("de");
   EXPECT_EQ(asked.size(), 2u);
-  EXPECT_EQ(storage.getItem("appLang"), "de");
+  EXPECT_EQ(storage.getItem("appLang").value, "de");
 
   state.textsArrived("de", served(tables.deliveredAddress("de")));
   EXPECT_TRUE(state.ready());
@@ -144,7 +145,7 @@ TEST(LanguageState, SetLangTakesEffectAtOnceAndIsSaved) {
   EXPECT_EQ(state.lang(), "ja");
   EXPECT_EQ(state.langPref(), "ja");
   EXPECT_EQ(state.state().t.language(), "ja");
-  EXPECT_EQ(storage.getItem("appLang"), "ja");
+  EXPECT_EQ(storage.getItem("appLang").value, "ja");
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(state.translator().translate("common.cancel"),
             makeTranslator("ja").translate("common.cancel"));
@@ -156,12 +157,12 @@ TEST(LanguageState, SetLangTakesEffectAtOnceAndIsSaved) {
 
   state.setLang("system");
   EXPECT_EQ(state.lang(), "en");
-  EXPECT_EQ(storage.getItem("appLang"), "system");
+  EXPECT_EQ(storage.getItem("appLang").value, "system");
 
   // Not a choice: nothing changes and nothing is saved.
   state.setLang("it");
   EXPECT_EQ(state.langPref(), "system");
-  EXPECT_EQ(storage.getItem("appLang"), "system");
+  EXPECT_EQ(storage.getItem("appLang").value, "system");
   EXPECT_EQ(changes, 2);
 }
 
@@ -170,6 +171,50 @@ TEST(LanguageState, WorksWithoutStorage) {
   state.loadSavedPreference();
   state.setLang("de");
   EXPECT_EQ(state.lang(), "de");
+}
+
+// Storage that answers each read with `read` and keeps writes only when `keeps`.
+class AnsweringStorage final : public StorageBackend {
+ public:
+  AnsweringStorage(StorageRead read, bool keeps) : read_(std::move(read)), keeps_(keeps) {}
+  StorageRead getItem(std::string_view) override { return read_; }
+  bool setItem(std::string_view, std::string_view value) override {
+    if (keeps_) read_ = {std::string(value)};
+    return keeps_;
+  }
+  bool removeItem(std::string_view) override { return keeps_; }
+
+ private:
+  StorageRead read_;
+  bool keeps_;
+};
+
+// What the preference makes of each answer of the storage: a read that finds nothing or
+// cannot read starts on the system language, and a refused write still changes the
+// language for this run.
+TEST(LanguageState, EachStorageAnswerLeadsToItsPreference) {
+  struct Case {
+    const char* what;
+    StorageRead read;
+    bool keeps;
+    std::string_view loaded;  // the preference after the start
+    std::string_view stored;  // what a restart reads after setLang("ja"), or "" for nothing
+  };
+  const Case cases[] = {
+      {"found", {"de"}, true, "de", "ja"},
+      {"absent", {}, true, "system", "ja"},
+      {"unreadable, writes refused", StorageRead::unreadable(), false, "system", ""},
+      {"write refused", {"de"}, false, "de", "de"},
+  };
+  for (const Case& row : cases) {
+    AnsweringStorage storage(row.read, row.keeps);
+    LanguageState state("en", &storage);
+    state.loadSavedPreference();
+    EXPECT_EQ(state.langPref(), row.loaded) << row.what;
+    state.setLang("ja");
+    EXPECT_EQ(state.lang(), "ja") << row.what;
+    EXPECT_EQ(storage.getItem("appLang").value.value_or(""), row.stored) << row.what;
+  }
 }
 
 }  // namespace

@@ -1,41 +1,22 @@
-// The storage wrappers never fail: storage that cannot be read answers "absent", writes
-// and removals that fail are dropped.
+// Storage in memory answers like the browser's: a key found or absent, every write kept.
 #include "app/core/storage.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 namespace velmora {
 namespace {
 
-TEST(Storage, WrappersReadWriteAndRemove) {
+TEST(Storage, MemoryStorageReadsWritesAndRemoves) {
   MemoryStorage storage;
-  EXPECT_EQ(storageGet(storage, "theme"), std::nullopt);
-  storageSet(storage, "theme", "ivory");
-  storageSet(storage, "face", "");
-  EXPECT_EQ(storageGet(storage, "theme"), "ivory");
-  EXPECT_EQ(storageGet(storage, "face"), "");  // an empty value is still a value
-  storageRemove(storage, "theme");
-  storageRemove(storage, "never-set");
-  EXPECT_EQ(storageGet(storage, "theme"), std::nullopt);
-}
-
-// Storage switched off or full: every call throws, as the browser's does.
-class BrokenStorage final : public StorageBackend {
- public:
-  std::optional<std::string> getItem(std::string_view) override {
-    throw std::runtime_error("denied");
-  }
-  void setItem(std::string_view, std::string_view) override { throw std::runtime_error("quota"); }
-  void removeItem(std::string_view) override { throw std::runtime_error("denied"); }
-};
-
-TEST(Storage, BrokenStorageLooksEmptyAndSwallowsWrites) {
-  BrokenStorage storage;
-  EXPECT_EQ(storageGet(storage, "theme"), std::nullopt);
-  EXPECT_NO_THROW(storageSet(storage, "theme", "ivory"));
-  EXPECT_NO_THROW(storageRemove(storage, "theme"));
+  EXPECT_EQ(storage.getItem("theme").value, std::nullopt);
+  EXPECT_TRUE(storage.getItem("theme").readable);
+  EXPECT_TRUE(storage.setItem("theme", "ivory"));
+  EXPECT_TRUE(storage.setItem("face", ""));
+  EXPECT_EQ(storage.getItem("theme").value, "ivory");
+  EXPECT_EQ(storage.getItem("face").value, "");  // an empty value is still a value
+  EXPECT_TRUE(storage.removeItem("theme"));
+  EXPECT_TRUE(storage.removeItem("never-set"));
+  EXPECT_EQ(storage.getItem("theme").value, std::nullopt);
 }
 
 }  // namespace

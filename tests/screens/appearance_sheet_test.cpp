@@ -59,7 +59,7 @@ TEST_F(AppearanceSheetTest, AChoiceTakesEffectAtOnceAndCollapsesTheOtherSections
   EXPECT_TRUE(expanded("Classic Faces"));
   app.tap("Peter");
   EXPECT_EQ(app.store.state().faceKey, "apostle-peter");
-  EXPECT_EQ(app.storage.getItem("face"), "apostle-peter");
+  EXPECT_EQ(app.storage.getItem("face").value, "apostle-peter");
   EXPECT_TRUE(expanded("The Twelve Apostles"));
   EXPECT_FALSE(expanded("Classic Faces"));
 

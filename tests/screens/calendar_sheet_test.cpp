@@ -134,7 +134,7 @@ TEST(CalendarSheetStoredTest, OddRecordsShowAndStayUntilEdited) {
                                        R"(", "date": "2026-03-05", "time": 930},
       {"id": "c", "title": "Old", "date": "1583-01-01", "time": "06:00"},
       {"id": "d", "title": "Late", "date": "9999-12-31", "time": "23:55"}])");
-  const std::string stored = *app.storage.getItem("reminders");
+  const std::string stored = *app.storage.getItem("reminders").value;
   app.start();
   const NodeId readout = app.find("2026.03.05");
   app.page.pointer(readout, EventKind::pointerDown, 100, 800);
@@ -145,7 +145,7 @@ TEST(CalendarSheetStoredTest, OddRecordsShowAndStayUntilEdited) {
   EXPECT_TRUE(app.shows("מתפללים 🙏"));
   EXPECT_TRUE(app.shows(longTitle));
   EXPECT_TRUE(app.shows("-- · 🔔"));                      // no time, an unknown repeat shown as none
-  EXPECT_EQ(*app.storage.getItem("reminders"), stored);  // showing changes nothing
+  EXPECT_EQ(*app.storage.getItem("reminders").value, stored);  // showing changes nothing
 }
 
 }  // namespace

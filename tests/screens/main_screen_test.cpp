@@ -460,7 +460,7 @@ TEST_F(MainScreenTest, TheIllustrationIsPlacedInTheAdjustmentMode) {
   app.page.pointer(overlay, EventKind::pointerMove, 300 + DIAL_SIZE / 10, 300);
   app.page.pointer(overlay, EventKind::pointerUp, 300 + DIAL_SIZE / 10, 300);
   EXPECT_DOUBLE_EQ(placementOf(app.store.state(), "animal-lamb").offX, 0.2);
-  EXPECT_NE(app.storage.getItem("artXforms"), std::nullopt);
+  EXPECT_NE(app.storage.getItem("artXforms").value, std::nullopt);
 
   app.tap("Reset");
   EXPECT_EQ(placementOf(app.store.state(), "animal-lamb"), ArtXform{});

@@ -77,7 +77,7 @@ TEST_F(SettingsScreenTest, ChoosingALanguageRetitlesEverythingAtOnceAndIsKept) {
   app.tapInSheet("Deutsch");
   app.page.frames(400);
   EXPECT_EQ(app.language.langPref(), "de");
-  EXPECT_EQ(app.storage.getItem("appLang"), "de");
+  EXPECT_EQ(app.storage.getItem("appLang").value, "de");
   for (const char* label : {"Einstellungen", "Hilfe", "Anleitung", "Datenschutzerklärung",
                             "Nutzungsbedingungen", "Nur auf dem Gerät gespeichert", "Deutsch"}) {
     EXPECT_TRUE(app.shows(label)) << label;
@@ -102,7 +102,7 @@ TEST_F(SettingsScreenTest, TheRandomFaceTurnsOnOncePerDay) {
   app.page.click(toggle);
   app.page.frame();
   EXPECT_TRUE(app.store.state().randomFace);
-  EXPECT_EQ(app.storage.getItem("randomFace"), "1");
+  EXPECT_EQ(app.storage.getItem("randomFace").value, "1");
   const std::string picked = app.store.state().faceKey;
   EXPECT_NE(picked, "classic");
   EXPECT_EQ(app.page.dom.attributeOf(toggle, "aria-checked"), "true");

@@ -1,7 +1,7 @@
 #pragma once
-// Test helpers for the store: storage that records every write and can refuse reads and
-// writes, a notification service that counts its rebuilds, and a store on a hand-moved
-// clock in a zone one hour east of UTC.
+// Test helpers for the store: storage that records every write it keeps and can answer
+// that it cannot read or refuses writes, a notification service that counts its rebuilds,
+// and a store on a hand-moved clock in a zone one hour east of UTC.
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -17,18 +17,18 @@ namespace velmora::testing {
 
 class TestStorage final : public StorageBackend {
  public:
-  std::optional<std::string> getItem(std::string_view key) override {
-    if (failReads) throw std::runtime_error("storage unavailable");
+  StorageRead getItem(std::string_view key) override {
+    if (failReads) return StorageRead::unreadable();
     return items.getItem(key);
   }
-  void setItem(std::string_view key, std::string_view value) override {
-    if (failWrites) throw std::runtime_error("quota exceeded");
+  bool setItem(std::string_view key, std::string_view value) override {
+    if (failWrites) return false;
     writes.emplace_back(key);
-    items.setItem(key, value);
+    return items.setItem(key, value);
   }
-  void removeItem(std::string_view key) override { items.removeItem(key); }
+  bool removeItem(std::string_view key) override { return items.removeItem(key); }
 
-  std::string get(std::string_view key) { return items.getItem(key).value_or("<absent>"); }
+  std::string get(std::string_view key) { return items.getItem(key).value.value_or("<absent>"); }
 
   MemoryStorage items;
   std::vector<std::string> writes;  // the keys, in order
