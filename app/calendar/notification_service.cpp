@@ -17,12 +17,11 @@ std::optional<TriggerType> triggerTypeNamed(std::string_view name) {
 }
 
 bool ensurePermission(NotificationService& service) {
-  try {
-    if (service.getPermission().granted) return true;
-    return service.requestPermission().granted;
-  } catch (...) {
-    return false;
-  }
+  const std::optional<NotificationPermission> present = service.getPermission();
+  if (!present) return false;
+  if (present->granted) return true;
+  const std::optional<NotificationPermission> requested = service.requestPermission();
+  return requested && requested->granted;
 }
 
 }  // namespace velmora

@@ -57,16 +57,21 @@ struct NotificationPermission {
   bool granted = false;
 };
 
+// Each call answers whether it worked: a platform without notifications, or one that
+// refuses, fails by its answer, never by throwing.
 class NotificationService {
  public:
   virtual ~NotificationService() = default;
-  virtual NotificationPermission getPermission() = 0;
-  virtual NotificationPermission requestPermission() = 0;
-  virtual void cancelAllScheduled() = 0;
-  // The identifier of the scheduled notification (empty when nothing was scheduled).
-  virtual std::string schedule(const NotificationContent& content,
-                               const NotificationTrigger& trigger) = 0;
-  virtual void cancel(std::string_view identifier) = 0;
+  // The permission, or nothing when the service could not answer.
+  virtual std::optional<NotificationPermission> getPermission() = 0;
+  virtual std::optional<NotificationPermission> requestPermission() = 0;
+  // Whether every scheduled notification is cancelled.
+  virtual bool cancelAllScheduled() = 0;
+  // The identifier of the scheduled notification, or nothing when it could not be scheduled.
+  virtual std::optional<std::string> schedule(const NotificationContent& content,
+                                              const NotificationTrigger& trigger) = 0;
+  // Whether the notification is cancelled (or was not scheduled); false when it may still ring.
+  virtual bool cancel(std::string_view identifier) = 0;
 };
 
 // Whether notifications are allowed: asks for the permission, and requests it only when it

@@ -70,19 +70,12 @@ void rescheduleNotifications(const std::vector<Reminder>& reminders, const Trans
                              NotificationService& service, int64_t nowMs,
                              const LocalTime& localTime) {
   const auto requests = notificationRequests(reminders, t.translate("calendar.newReminder"));
-  try {
-    service.cancelAllScheduled();
-  } catch (...) {
-    // A service that fails to cancel still gets the new set.
-  }
+  // A service that fails to cancel still gets the new set, and one that fails to schedule a
+  // reminder still gets the next.
+  service.cancelAllScheduled();
   for (const NotificationRequest& request : requests) {
     const auto trigger = notificationTrigger(request, nowMs, localTime);
-    if (!trigger) continue;
-    try {
-      service.schedule({request.title, request.body, ""}, *trigger);
-    } catch (...) {
-      // Failures are ignored; the next reminder is still scheduled.
-    }
+    if (trigger) service.schedule({request.title, request.body, ""}, *trigger);
   }
 }
 

@@ -11,21 +11,13 @@ std::optional<std::string> scheduleTimerNotification(NotificationService& servic
   NotificationTrigger trigger;
   trigger.type = TriggerType::timeInterval;
   trigger.seconds = std::max<int64_t>(1, std::llround(std::isfinite(seconds) ? seconds : 1));
-  try {
-    return service.schedule({title, body, "default"}, trigger);
-  } catch (...) {
-    return std::nullopt;
-  }
+  return service.schedule({title, body, "default"}, trigger);
 }
 
 void cancelTimerNotification(NotificationService& service,
                              const std::optional<std::string>& identifier) {
-  if (!identifier || identifier->empty()) return;
-  try {
-    service.cancel(*identifier);
-  } catch (...) {
-    // The notification may already be gone; the timer goes on without it.
-  }
+  // A failure is not the timer's: the notification may already be gone.
+  if (identifier && !identifier->empty()) service.cancel(*identifier);
 }
 
 }  // namespace velmora

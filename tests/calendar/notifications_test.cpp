@@ -2,9 +2,15 @@
 // rebuild through the notification service.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/calendar/notifications.h"
+#include "app/calendar/timer_notifications.h"
 #include "app/core/translate.h"
 #include "tests/core/fixed_offset_local_time.h"
 
@@ -171,27 +177,37 @@ TEST(NotificationTrigger, OneShotRingsOnlyInTheFuture) {
   EXPECT_FALSE(trigger("NONE", "2026-13-01", 12, 0));
 }
 
-// Records what the rebuild asks of the service.
+// Records what the rebuild asks of the service; the call named by `failing` answers that
+// it failed.
 class RecordingService final : public NotificationService {
  public:
   std::vector<std::string> calls;
-  bool failToSchedule = false;
+  std::string_view failing;
 
-  NotificationPermission getPermission() override {
-    calls.push_back("get");
-    return {"undetermined", false};
+  std::optional<NotificationPermission> getPermission() override {
+    if (!record("get")) return std::nullopt;
+    return {{"undetermined", false}};
   }
-  NotificationPermission requestPermission() override {
-    calls.push_back("request");
-    return {"granted", true};
+  std::optional<NotificationPermission> requestPermission() override {
+    if (!record("request")) return std::nullopt;
+    return {{"granted", true}};
   }
-  void cancelAllScheduled() override { calls.push_back("cancelAll"); }
-  std::string schedule(const NotificationContent& content, const NotificationTrigger&) override {
-    calls.push_back("schedule " + content.title);
-    if (failToSchedule) throw std::runtime_error("no channel");
+  bool cancelAllScheduled() override { return record("cancelAll"); }
+  std::optional<std::string> schedule(const NotificationContent& content,
+                                      const NotificationTrigger&) override {
+    if (!record("schedule", content.title)) return std::nullopt;
     return "id";
   }
-  void cancel(std::string_view) override { calls.push_back("cancel"); }
+  bool cancel(std::string_view) override { return record("cancel"); }
+
+ private:
+  // Records the call; whether it works.
+  bool record(std::string_view name, std::string_view detail = {}) {
+    std::string call(name);
+    if (!detail.empty()) call.append(" ").append(detail);
+    calls.push_back(std::move(call));
+    return name != failing;
+  }
 };
 
 TEST(RescheduleNotifications, CancelsAllThenSchedulesEachInOrder) {
@@ -207,7 +223,7 @@ TEST(RescheduleNotifications, CancelsAllThenSchedulesEachInOrder) {
 
   // A failing service stops nothing.
   service.calls.clear();
-  service.failToSchedule = true;
+  service.failing = "schedule";
   rescheduleNotifications(reminders, IN_ENGLISH, service, NOW, LOCAL_TIME);
   EXPECT_EQ(service.calls, (std::vector<std::string>{"cancelAll", "schedule Morning", "schedule New reminder"}));
 
@@ -229,6 +245,51 @@ TEST(EnsurePermission, AsksThenRequestsOnlyWhenNeeded) {
   RecordingService service;
   EXPECT_TRUE(ensurePermission(service));
   EXPECT_EQ(service.calls, (std::vector<std::string>{"get", "request"}));
+}
+
+// Each call of the service that fails, and what its caller makes of the failure: a
+// permission that cannot be had is a refusal, and a rebuild or the timer goes on without
+// the notification.
+TEST(NotificationService, EachFailureLeadsToItsOutcome) {
+  const std::vector<Reminder> reminders = {reminderOf("Morning", "2026-02-19", "06:00", "none"),
+                                           reminderOf("Evening", "", "21:00", "daily")};
+  // What each caller answers, written out.
+  const auto permission = [](RecordingService& service) {
+    return std::string(ensurePermission(service) ? "allowed" : "refused");
+  };
+  const auto rebuild = [&reminders](RecordingService& service) {
+    rescheduleNotifications(reminders, IN_ENGLISH, service, NOW, LOCAL_TIME);
+    return std::string("rebuilt");
+  };
+  const auto timer = [](RecordingService& service) {
+    return scheduleTimerNotification(service, 60, "Rest", "done").value_or("nothing scheduled");
+  };
+  const auto timerCancelled = [](RecordingService& service) {
+    cancelTimerNotification(service, "id");
+    return std::string("cancelled");
+  };
+  struct Case {
+    std::string_view failing;
+    std::function<std::string(RecordingService&)> caller;
+    std::string answer;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"", permission, "allowed", {"get", "request"}},
+      {"get", permission, "refused", {"get"}},
+      {"request", permission, "refused", {"get", "request"}},
+      {"cancelAll", rebuild, "rebuilt", {"cancelAll", "schedule Morning", "schedule Evening"}},
+      {"schedule", rebuild, "rebuilt", {"cancelAll", "schedule Morning", "schedule Evening"}},
+      {"", timer, "id", {"schedule Rest"}},
+      {"schedule", timer, "nothing scheduled", {"schedule Rest"}},
+      {"cancel", timerCancelled, "cancelled", {"cancel"}},
+  };
+  for (const Case& row : cases) {
+    RecordingService service;
+    service.failing = row.failing;
+    EXPECT_EQ(row.caller(service), row.answer) << row.failing;
+    EXPECT_EQ(service.calls, row.calls) << row.failing;
+  }
 }
 
 }  // namespace

@@ -39,11 +39,11 @@ class HostNotificationsTest : public ::testing::Test {
 };
 
 TEST_F(HostNotificationsTest, PermissionIsWhatTheHostSays) {
-  EXPECT_EQ(service.getPermission().status, "undetermined");
+  EXPECT_EQ(service.getPermission()->status, "undetermined");
   EXPECT_FALSE(ensurePermission(service));
   ASSERT_TRUE(host.answerHost(DESKTOP_STATUS_COMMAND, {true, R"({"notifications":true})"}));
   EXPECT_TRUE(ensurePermission(service));
-  EXPECT_EQ(service.requestPermission().status, "granted");
+  EXPECT_EQ(service.requestPermission()->status, "granted");
 
   for (const HostAnswer& refusal : {HostAnswer{true, R"({"notifications":false})"},
                                     HostAnswer{false, "no desktop host"}, HostAnswer{true, "{"},
@@ -51,7 +51,7 @@ TEST_F(HostNotificationsTest, PermissionIsWhatTheHostSays) {
     testing::FakeHost otherHost;
     HostNotificationService other{otherHost, scheduler};
     otherHost.answerHost(DESKTOP_STATUS_COMMAND, refusal);
-    EXPECT_EQ(other.getPermission().status, "denied") << refusal.json;
+    EXPECT_EQ(other.getPermission()->status, "denied") << refusal.json;
     EXPECT_FALSE(ensurePermission(other)) << refusal.json;
   }
 }
@@ -80,7 +80,7 @@ TEST_F(HostNotificationsTest, TheTimersEndIsAMomentForWhenTheWindowIsAway) {
   NotificationTrigger interval;
   interval.type = TriggerType::timeInterval;
   interval.seconds = 300;
-  const std::string identifier = service.schedule({"Time to rest", "Amen", "default"}, interval);
+  const std::string identifier = *service.schedule({"Time to rest", "Amen", "default"}, interval);
   scheduler.advance(0);
   ASSERT_EQ(sent().size(), 1u);
   EXPECT_NE(sent()[0].find(R"("onlyWhenAway":true,"trigger":{"type":"date","date":1790000300000})"),

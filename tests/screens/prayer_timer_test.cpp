@@ -24,17 +24,20 @@ TEST(FormatMinSecTest, MinutesAndSecondsAsTwoDigitsEach) {
 // Records what the timer asks of the platform's notifications.
 class RecordingNotifications final : public NotificationService {
  public:
-  NotificationPermission getPermission() override { return {"granted", true}; }
-  NotificationPermission requestPermission() override { return {"granted", true}; }
-  void cancelAllScheduled() override {}
-  std::string schedule(const NotificationContent& content,
-                       const NotificationTrigger& trigger) override {
-    if (failing) throw std::runtime_error("no channel");
+  std::optional<NotificationPermission> getPermission() override { return {{"granted", true}}; }
+  std::optional<NotificationPermission> requestPermission() override {
+    return {{"granted", true}};
+  }
+  bool cancelAllScheduled() override { return true; }
+  std::optional<std::string> schedule(const NotificationContent& content,
+                                      const NotificationTrigger& trigger) override {
+    if (failing) return std::nullopt;
     calls.push_back("schedule " + std::to_string(trigger.seconds) + " s: " + content.body);
     return "timer";
   }
-  void cancel(std::string_view identifier) override {
+  bool cancel(std::string_view identifier) override {
     calls.push_back("cancel " + std::string(identifier));
+    return true;
   }
 
   std::vector<std::string> calls;

@@ -38,15 +38,21 @@ class TestStorage final : public StorageBackend {
 
 class CountingNotifications final : public NotificationService {
  public:
-  NotificationPermission getPermission() override { return {"granted", true}; }
-  NotificationPermission requestPermission() override { return {"granted", true}; }
-  void cancelAllScheduled() override { ++rebuilds; }
-  std::string schedule(const NotificationContent& content, const NotificationTrigger&) override {
+  std::optional<NotificationPermission> getPermission() override { return {{"granted", true}}; }
+  std::optional<NotificationPermission> requestPermission() override {
+    return {{"granted", true}};
+  }
+  bool cancelAllScheduled() override {
+    ++rebuilds;
+    return true;
+  }
+  std::optional<std::string> schedule(const NotificationContent& content,
+                                      const NotificationTrigger&) override {
     scheduled.push_back(content.title);
     std::string id = "n";  // built in steps: GCC 12 warns falsely on "n" + std::to_string
     return id += std::to_string(scheduled.size());
   }
-  void cancel(std::string_view) override {}
+  bool cancel(std::string_view) override { return true; }
 
   int rebuilds = 0;
   std::vector<std::string> scheduled;

@@ -50,12 +50,13 @@ HostNotificationService::HostNotificationService(PageHost& host, Scheduler& sche
   });
 }
 
-void HostNotificationService::cancelAllScheduled() {
+bool HostNotificationService::cancelAllScheduled() {
   scheduled_.clear();
   sendSoon();
+  return true;
 }
 
-std::string HostNotificationService::schedule(const NotificationContent& content,
+std::optional<std::string> HostNotificationService::schedule(const NotificationContent& content,
                                               const NotificationTrigger& trigger) {
   Scheduled entry{content, trigger, false};
   if (trigger.type == TriggerType::timeInterval) {
@@ -70,9 +71,10 @@ std::string HostNotificationService::schedule(const NotificationContent& content
   return std::string(IDENTIFIER_PREFIX) + std::to_string(number);
 }
 
-void HostNotificationService::cancel(std::string_view identifier) {
+bool HostNotificationService::cancel(std::string_view identifier) {
   const std::optional<std::uint32_t> number = identifierNumber(identifier);
   if (number && scheduled_.erase(*number) > 0) sendSoon();
+  return true;
 }
 
 // A rebuild cancels everything and schedules each reminder again: the host gets the

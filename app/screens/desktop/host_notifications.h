@@ -7,6 +7,7 @@
 // the host's.
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/calendar/notification_service.h"
@@ -21,13 +22,15 @@ class HostNotificationService final : public NotificationService {
   HostNotificationService(PageHost& host, Scheduler& scheduler);
 
   // The desktop has nothing to ask the person: both answer what the host said.
-  NotificationPermission getPermission() override { return permission_; }
-  NotificationPermission requestPermission() override { return permission_; }
-  void cancelAllScheduled() override;
+  std::optional<NotificationPermission> getPermission() override { return permission_; }
+  std::optional<NotificationPermission> requestPermission() override { return permission_; }
+  // The page keeps the set, so these always work; the host replaces its own with it.
+  bool cancelAllScheduled() override;
   // A time interval (the prayer timer's end) becomes the moment it ends, shown only when
   // the window is not in front.
-  std::string schedule(const NotificationContent& content, const NotificationTrigger& trigger) override;
-  void cancel(std::string_view identifier) override;
+  std::optional<std::string> schedule(const NotificationContent& content,
+                                      const NotificationTrigger& trigger) override;
+  bool cancel(std::string_view identifier) override;
 
  private:
   struct Scheduled {
