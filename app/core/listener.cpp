@@ -40,7 +40,7 @@ void ListenerSet::removeFrom(State& state, const Listener& listener) {
 
 void ListenerSet::forEach(void (*call)(const Listener&)) const {
   // Holding the state keeps the pass safe even if a listener destroys this set.
-  // Closes the gaps left by removals once the outermost pass ends, even by an exception.
+  // Closes the gaps left by removals once the outermost pass ends.
   struct Pass {
     std::shared_ptr<State> state;
     explicit Pass(std::shared_ptr<State> walked) : state(std::move(walked)) { ++state->passes; }

@@ -1,7 +1,8 @@
 #pragma once
 // The page's platform doors for time, implemented by the browser binding in the page and
 // by ManualScheduler natively. Everything that waits, repeats or animates takes one of
-// these, so tests drive it with a hand-moved clock.
+// these, so tests drive it with a hand-moved clock. Timer and frame callbacks do not throw:
+// the page is built without exceptions.
 //
 // Scheduler: one-shot and repeating timers, the wall clock and the monotonic clock.
 // FrameSource: callbacks at the display's next frame, timed on the monotonic clock.

@@ -26,15 +26,7 @@ struct SecondTick::State {
 
   bool timerActive() const { return alignment != 0 || repeating != 0; }
 
-  void notify() {
-    listeners.forEach([](const Listener& listener) {
-      try {
-        listener();
-      } catch (...) {
-        // A failing face must not stop the others or the tick.
-      }
-    });
-  }
+  void notify() { listeners.notify(); }
 
   void start() {
     alignment = scheduler.setTimeout([this] { onAligned(); }, delayToNextSecond(scheduler.nowMs()));

@@ -19,9 +19,10 @@ class SecondTick {
   ~SecondTick();
 
   // Adds `listener` (once, however often it is subscribed) and starts the tick when it was
-  // idle. Listeners are called in the order in which they were first added; one that throws
-  // is skipped over, never removed. The result removes the listener; the last removal stops
-  // the tick, and calling it after the tick is gone does nothing.
+  // idle. Listeners are called in the order in which they were first added, and do not
+  // throw (the page is built without exceptions: a throw would end it). The result removes
+  // the listener; the last removal stops the tick, and calling it after the tick is gone
+  // does nothing.
   Unsubscribe subscribeSecond(Listener listener);
 
   // Paused, the tick keeps no timer and calls nobody; resumed, it calls its listeners at

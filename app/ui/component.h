@@ -39,6 +39,8 @@ class Component {
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
 
+  // Neither the drawing nor the hooks throw: the page is built without exceptions, and a
+  // throw would end it (the page then loads afresh).
   virtual View render() = 0;
   // After the first drawing's edits are written (they reach the DOM with that frame).
   virtual void mounted() {}

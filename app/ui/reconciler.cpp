@@ -96,25 +96,6 @@ std::vector<bool> longestIncreasingRun(const std::vector<std::ptrdiff_t>& source
   return stays;
 }
 
-// Runs code of a view (a drawing, a hook). A view that fails must not take the page with
-// it: the failure ends that step only, and the caller goes on with what it has.
-template <class Step>
-bool runViewCode(Step&& step) {
-  try {
-    std::forward<Step>(step)();
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
-// The component's drawing, or `fallback` (what it showed before) when drawing fails.
-View drawOrKeep(Component& instance, const View& fallback) {
-  View output;
-  if (!runViewCode([&] { output = instance.render(); })) return fallback;
-  return output;
-}
-
 }  // namespace
 
 Reconciler::Reconciler(Runtime& runtime)
@@ -174,7 +155,7 @@ void Reconciler::clearDirty(MountedNode& node) {
 void Reconciler::runMountedHooks() {
   // Children were queued before their parents, so they hear first.
   for (Component* component : std::exchange(mountedHooks_, {})) {
-    runViewCode([component] { component->mounted(); });
+    component->mounted();
   }
 }
 
@@ -211,7 +192,7 @@ std::unique_ptr<MountedNode> Reconciler::create(const View& view, MountedNode* p
     node->instance->node_ = node.get();
     Component& instance = *node->instance;
     instance.beginDrawing();
-    const View output = drawOrKeep(instance, View{});
+    const View output = instance.render();
     instance.endDrawing();
     if (!output.empty()) node->children.push_back(create(output, node.get(), 0));
     mountedHooks_.push_back(&instance);
@@ -227,12 +208,8 @@ void Reconciler::patch(MountedNode& node, const View& view, Anchor anchor) {
     if (node.view.text()->text != text->text) sink_->setText(node.dom, text->text);
     node.view = view;
   } else if (const ComponentNode* component = view.component()) {
-    bool propsChanged = false;
-    if (!node.view.sameNode(view)) {
-      // A failing propsChanged hook still leaves the new props in place: draw with them.
-      propsChanged = true;
-      runViewCode([&] { propsChanged = component->factory->update(*node.instance); });
-    }
+    const bool propsChanged =
+        !node.view.sameNode(view) && component->factory->update(*node.instance);
     node.view = view;
     if (propsChanged || node.dirty) drawComponent(node, anchor);
   }
@@ -269,8 +246,7 @@ void Reconciler::drawComponent(MountedNode& node, Anchor anchor) {
   clearDirty(node);
   Component& instance = *node.instance;
   instance.beginDrawing();
-  const View output =
-      drawOrKeep(instance, node.children.empty() ? View{} : node.children.front()->view);
+  const View output = instance.render();
   instance.endDrawing();
   drawSingle(node, output, anchor);
 }
@@ -445,7 +421,7 @@ void Reconciler::removeSubtree(std::unique_ptr<MountedNode> node) {
 
 void Reconciler::unmount(MountedNode& node) {
   if (node.instance) {
-    runViewCode([&node] { node.instance->unmounted(); });
+    node.instance->unmounted();
     node.instance->node_ = nullptr;
     std::erase(mountedHooks_, node.instance.get());
     clearDirty(node);

@@ -45,30 +45,17 @@ void Runtime::cancelFrame(FrameId frame) {
 void Runtime::runFrame(double frameTimeMs, EditSink& sink) {
   frameRequested_ = false;
   inFrame_ = true;
-  // Whatever fails below, the frame ends: the runtime leaves it and asks for the next one
-  // when work is waiting, so one failing view never freezes the page.
-  struct EndOfFrame {
-    Runtime& runtime;
-    ~EndOfFrame() {
-      runtime.inFrame_ = false;
-      if (!runtime.frames_.empty() || runtime.reconciler_.hasDirty() || runtime.pendingRoot_) {
-        runtime.wantFrame();
-      }
-    }
-  } endOfFrame{*this};
-
   runningFrames_ = std::exchange(frames_, {});
   while (!runningFrames_.empty()) {
     PendingFrame frame = std::move(runningFrames_.front());
     runningFrames_.erase(runningFrames_.begin());
-    try {
-      frame.callback(frameTimeMs);
-    } catch (...) {
-      // An animation step that fails is dropped; the other steps and the drawing go on.
-    }
+    frame.callback(frameTimeMs);
   }
   const std::optional<View> root = std::exchange(pendingRoot_, std::nullopt);
   reconciler_.drawFrame(root ? &*root : nullptr, sink);
+  inFrame_ = false;
+  // Work that arrived while the frame ran waits for the next one.
+  if (!frames_.empty() || reconciler_.hasDirty() || pendingRoot_) wantFrame();
 }
 
 DispatchResult Runtime::dispatchEvent(NodeId target, EventKind kind, const EventData& data) {

@@ -1,11 +1,10 @@
 // The second tick on a hand-moved clock: aligned to whole seconds of the wall clock, one
-// timer at most, listeners in the order they came, a failing listener harmless, and no
-// timer left once the last listener is gone.
+// timer at most, listeners in the order they came, and no timer left once the last
+// listener is gone.
 #include "app/core/tick.h"
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -52,22 +51,6 @@ TEST(SecondTick, ListenersAreCalledOnceEachInTheOrderTheyCame) {
   scheduler.advance(1000);
   EXPECT_EQ(heard, "122");
   stopSecond();
-}
-
-TEST(SecondTick, AFailingListenerNeitherStopsTheOthersNorLeaves) {
-  ManualScheduler scheduler(NOON_MS);
-  SecondTick tick(scheduler);
-  int failures = 0;
-  int calls = 0;
-  const Unsubscribe failing = tick.subscribeSecond([&] {
-    ++failures;
-    throw std::runtime_error("a face failed");
-  });
-  const Unsubscribe working = tick.subscribeSecond([&] { ++calls; });
-  scheduler.advance(3000);
-  EXPECT_EQ(failures, 3);
-  EXPECT_EQ(calls, 3);
-  EXPECT_EQ(tick.phase(), SecondTick::Phase::running);
 }
 
 TEST(SecondTick, TheLastUnsubscribeStopsTheTick) {

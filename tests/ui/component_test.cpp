@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -203,55 +202,6 @@ TEST(Component, ParentsDrawBeforeTheirChildrenAndARemovedChildIsNotDrawn) {
   EXPECT_EQ(counterProbe.draws, 2);
   EXPECT_EQ(page.html(), "<div><span>a</span></div>");
   EXPECT_EQ(counterProbe.log.back(), "unmounted m");
-}
-
-// Draws its label, or fails while told to.
-struct FallibleProps {
-  Component** instance = nullptr;
-  bool* failing = nullptr;
-  std::string* label = nullptr;
-  friend bool operator==(const FallibleProps&, const FallibleProps&) = default;
-};
-class Fallible final : public ComponentWith<FallibleProps> {
- public:
-  Fallible(Runtime& runtime, FallibleProps props) : ComponentWith(runtime, std::move(props)) {
-    *this->props().instance = this;
-  }
-  View render() override {
-    if (*props().failing) throw std::runtime_error("cannot draw");
-    return text(*props().label);
-  }
-};
-
-// A view that throws while drawing keeps what it showed (nothing, the first time); the
-// other views and the following frames are drawn as usual.
-TEST(Component, AViewThatFailsToDrawKeepsItsLastDrawingAndThePageGoesOn) {
-  Component* fallible = nullptr;
-  bool failing = true;
-  std::string label = "one";
-  Probe counterProbe;
-  PageHarness page;
-  page.mount(div(component<Fallible>({&fallible, &failing, &label}),
-                 component<Counter>({&counterProbe, "n"})));
-  EXPECT_EQ(page.html(), "<div><div><span>n0</span></div></div>");
-
-  failing = false;
-  fallible->redraw();
-  page.frame();
-  EXPECT_EQ(page.html(), "<div><span>one</span><div><span>n0</span></div></div>");
-
-  failing = true;
-  label = "two";
-  fallible->redraw();
-  page.click(page.dom.findByText("n0"));
-  page.frame();
-  EXPECT_EQ(page.html(), "<div><span>one</span><div><span>n1</span></div></div>");
-
-  failing = false;
-  fallible->redraw();
-  page.frame();
-  EXPECT_EQ(page.html(), "<div><span>two</span><div><span>n1</span></div></div>");
-  EXPECT_TRUE(page.dom.faults().empty());
 }
 
 TEST(Component, HooksReachChildrenFirstOnMountAndParentsFirstOnUnmount) {

@@ -3,7 +3,6 @@
 // one frame request.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -156,23 +155,6 @@ TEST(RuntimeFrames, ACallbackRequestedDuringAFrameWaitsForTheNextAndACancelledOn
   EXPECT_EQ(page.html(), "<span>0</span>");
   page.frame();
   EXPECT_EQ(page.html(), "<span>2</span>");
-}
-
-// A frame callback that throws costs its own step only: the frame is drawn and the next one
-// is asked for and drawn as usual.
-TEST(RuntimeFrames, AFailingFrameCallbackLeavesTheFramesGoingOn) {
-  FrameCounter* counter = nullptr;
-  PageHarness page;
-  page.mount(component<FrameCounter>({&counter}));
-  page.runtime.requestFrame([](double) { throw std::runtime_error("step failed"); });
-  counter->setNextFrame(3);
-  page.frame();
-  EXPECT_EQ(page.html(), "<span>3</span>");
-  const int requests = page.host.frameRequests;
-  counter->setNextFrame(4);
-  EXPECT_EQ(page.host.frameRequests, requests + 1);
-  page.frame();
-  EXPECT_EQ(page.html(), "<span>4</span>");
 }
 
 }  // namespace

@@ -72,13 +72,7 @@ void AnimatedValue::step(double frameTimeMs) {
 Style animatedStyle(Component& view, const Function<Style()>& style) {
   std::vector<const AnimatedValue*> reads;
   std::vector<const AnimatedValue*>* outer = std::exchange(collectingReads, &reads);
-  Style result;
-  try {
-    result = style();
-  } catch (...) {
-    collectingReads = outer;
-    throw;
-  }
+  Style result = style();
   collectingReads = outer;
   for (const AnimatedValue* value : reads) {
     view.keepForThisDrawing(Subscription(value->subscribe([&view] { view.redraw(); })));
