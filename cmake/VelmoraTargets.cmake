@@ -12,20 +12,13 @@ endfunction()
 # One interface target carries the page options, so that every library and
 # executable that links a velmora library inherits them.
 add_library(velmora_page_options INTERFACE)
-option(VELMORA_PAGE_EXCEPTIONS
-  "Catch C++ exceptions in the page build (the page-build tests' fakes throw on purpose)" OFF)
 if(EMSCRIPTEN)
   # Nothing in the page asks a type its name, and the type names alone were a twentieth of it.
   target_compile_options(velmora_page_options INTERFACE -fno-rtti)
-  # The page catches no exceptions: a throw passes every catch and leaves the page's code
-  # for the script that called it (an event, a timer, a frame). Nothing in it throws on any input
-  # (stored texts are parsed without exceptions and every value's type is checked before
-  # it is read; the browser binding catches in script), so its few defensive catches
-  # could only ever meet a failed allocation, and catching cost a sixth of the code.
-  if(VELMORA_PAGE_EXCEPTIONS)
-    target_compile_options(velmora_page_options INTERFACE -fwasm-exceptions)
-    target_link_options(velmora_page_options INTERFACE -fwasm-exceptions)
-  endif()
+  # The page catches no exceptions (catching cost a sixth of the code), and nothing in it
+  # throws on any input: stored texts are parsed without exceptions, every value's type is
+  # checked before it is read, and storage and notifications answer their failures. The
+  # page's tests are built the same way, so what they prove holds for the page.
 endif()
 
 function(velmora_page_target target)
