@@ -1,2 +1,3 @@
-// Starts the page: the module factory finds its .wasm beside this script.
-Module();
+// Starts the page: the module factory finds its .wasm beside this script. Should the module
+// abort, the page loads afresh (abort_recovery.js).
+Module({ onAbort: velmoraAbortRecovery.onAbort });
