@@ -33,8 +33,8 @@ constexpr double BUSY_OPACITY = 0.6;
 // its own (where a picture was saved).
 struct Alert {
   std::string titleKey;
-  std::string bodyKey;
-  std::string detail;
+  std::string bodyKey{};
+  std::string detail{};
 };
 
 View spinner(const Palette& tc) {
@@ -159,14 +159,14 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
   void save() {
     if (!start()) return;
     makePicture([this](std::optional<std::string> address) {
-      if (!address) return finish(Alert{"export.failed", ""});
+      if (!address) return finish(Alert{.titleKey = "export.failed"});
       if (!props().photos->requestPermission().granted) {
-        return finish(Alert{"export.needPhotoPerm", ""});
+        return finish(Alert{.titleKey = "export.needPhotoPerm"});
       }
       props().photos->saveFile(*address, [this, alive = std::weak_ptr<int>(alive_)](
                                              std::optional<std::string> where) {
         if (alive.expired()) return;
-        if (!where) return finish(Alert{"export.failed", ""});
+        if (!where) return finish(Alert{.titleKey = "export.failed"});
         finish(Alert{"export.savedToPictures", "", std::move(*where)});
       });
     });
@@ -177,7 +177,7 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
     makePicture([this](std::optional<std::string> address) {
       if (!address || !shareMemoryFile(pageMemoryFiles(), props().app->host, *address,
                                        EXPORT_MIME_TYPE)) {
-        return finish(Alert{"export.failed", ""});
+        return finish(Alert{.titleKey = "export.failed"});
       }
       finish(std::nullopt);
     });
