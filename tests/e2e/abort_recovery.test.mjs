@@ -87,11 +87,16 @@ test("aborts in a row wait 0, 1, 2 and 4 seconds before reloading, and the fifth
   // Moves the page's clock on; the clock may hand on the abort's error, and those of calls
   // into the module after it.
   const runClock = (ms) => page.clock.runFor(ms).catch((error) => assert.match(error.message, /aborted/i));
-  // Stops the page's clock, makes the next second's edit abort, and moves past the abort.
+  // When the last abort was counted (undefined while the page is loading afresh).
+  const lastAbort = () => page.evaluate(() => (JSON.parse(sessionStorage.getItem("velmoraAborts")) || {}).lastAbortMs)
+    .catch(() => undefined);
+  // Stops the page's clock, makes the next second's edit abort, and moves the clock on in
+  // small steps until the abort is counted, so that little of the wait after it has passed.
   const abortOnTheNextSecond = async () => {
+    const counted = await lastAbort();
     await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 100);
     await breakNextEdit(page);
-    await runClock(1100);
+    for (let ran = 0; ran < 1100 && (await lastAbort()) === counted; ran += 20) await runClock(20);
   };
   for (const wait of [0, 1000, 2000, 4000]) {
     const reloaded = page.waitForEvent("load");
