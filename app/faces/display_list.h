@@ -3,7 +3,7 @@
 // paint, transform and optional tap action; renderers (the SVG writer, the page's view
 // tree) visit the primitives with std::visit. Coordinates are canvas units.
 //
-// Sections: paint, transforms, pick events, primitives, elements.
+// Sections: paint, pick events, primitives, elements (transforms: transform.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/faces/point.h"
+#include "app/faces/transform.h"
 
 namespace velmora {
 
@@ -34,35 +35,6 @@ struct Paint {
 
   friend bool operator==(const Paint&, const Paint&) = default;
 };
-
-// ---- Transforms ----------------------------------------------------------------------
-
-struct Translate {
-  double x = 0, y = 0;
-
-  friend bool operator==(const Translate&, const Translate&) = default;
-};
-
-// A clockwise turn on screen by `degrees` about (cx, cy).
-struct Rotate {
-  double degrees = 0, cx = 0, cy = 0;
-
-  friend bool operator==(const Rotate&, const Rotate&) = default;
-};
-
-// A stretch by x across and y down about the origin; scale(-1, 1) mirrors about the
-// vertical axis x = 0, which draws the other one of a pair from the same shapes.
-struct Scale {
-  double x = 1, y = 1;
-
-  friend bool operator==(const Scale&, const Scale&) = default;
-};
-
-using TransformStep = std::variant<Translate, Rotate, Scale>;
-
-// A chain of steps written like an SVG transform list: the last step acts first on the
-// element's own coordinates. Empty: no transform.
-using Transform = std::vector<TransformStep>;
 
 // ---- Pick events ---------------------------------------------------------------------
 

@@ -99,7 +99,7 @@ void Pen::add(Shape shape, Paint paint, Turn turn) {
   Element element{std::move(shape), std::move(paint)};
   if (turn.degrees != 0) {
     const Point about = placement_.at(turn.about);
-    element.transform.push_back(Rotate{turn.degrees, about.x, about.y});
+    element.transform = Rotate{turn.degrees, about.x, about.y};
   }
   drawn_.push_back(std::move(element));
 }
@@ -178,10 +178,10 @@ void Pen::addPair(DisplayList drawn) {
     for (Element& element : drawn) element.paint = Paint{.opacity = element.paint.opacity};
   }
   // The mirror about the vertical axis x = origin.x: x' = 2 origin.x − x.
-  Transform mirror;
-  if (placement_.origin.x != 0) mirror.push_back(Translate{2 * placement_.origin.x, 0});
-  mirror.push_back(Scale{-1, 1});
-  Element mirrored{Group{drawn}, {}, std::move(mirror)};
+  const Transform mirror = placement_.origin.x != 0
+                               ? Transform{Translate{2 * placement_.origin.x, 0}, Scale{-1, 1}}
+                               : Transform{Scale{-1, 1}};
+  Element mirrored{Group{drawn}, {}, mirror};
   if (shared != Paint{}) {
     drawn.push_back(std::move(mirrored));
     drawn_.push_back({Group{std::move(drawn)}, std::move(shared)});

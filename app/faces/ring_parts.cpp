@@ -29,7 +29,7 @@ namespace {
 
 Element turnedWithRing(Element element, const RingSpot& spot) {
   const double turn = ringLabelTurn(spot.degrees);
-  if (turn != 0) element.transform.push_back(Rotate{turn, spot.at.x, spot.at.y});
+  if (turn != 0) element.transform = Rotate{turn, spot.at.x, spot.at.y};
   return element;
 }
 

@@ -122,7 +122,7 @@ class DialRings : public testing::Test {
 
   static double pointerDegrees(const DisplayList& list) {
     const Element* found = pointer(list);
-    return found ? std::get<Rotate>(found->transform.at(0)).degrees : std::nan("");
+    return found ? std::get<Rotate>(found->transform[0]).degrees : std::nan("");
   }
 
   Translator t = makeTranslator("en");

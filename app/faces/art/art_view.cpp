@@ -26,9 +26,9 @@ void ArtView(DisplayList& out, std::string_view kind, double cx, double cy, doub
   if (drawing == nullptr) return;
   ArtPen pen(size, tc, thinnestStroke);
   drawing->draw(pen);
-  Element drawn{Group{pen.take()}};
-  drawn.transform.push_back(Translate{cx, cy});
-  out.push_back(std::move(drawn));
+  Element& drawn = out.emplace_back();
+  drawn.shape = Group{pen.take()};
+  drawn.transform = Translate{cx, cy};
 }
 
 }  // namespace velmora
