@@ -34,10 +34,15 @@ constexpr RingDrawer RING_DRAWERS[] = {drawSeasonRing, drawMonthRing, drawDateRi
 }  // namespace
 
 DisplayList DialUnderHands(const DialInputs& inputs) {
-  const Palette& tc = inputs.tc;
-  const BandLayout& layout = cachedBands(inputs.layers, inputs.face.rings);
   DisplayList out;
   out.reserve(128);
+  DialUnderHands(inputs, out);
+  return out;
+}
+
+void DialUnderHands(const DialInputs& inputs, DisplayList& out) {
+  const Palette& tc = inputs.tc;
+  const BandLayout& layout = cachedBands(inputs.layers, inputs.face.rings);
   if (inputs.bgFill == BackgroundFill::bg) {
     out.push_back({Rect{0, 0, CANVAS_SIZE, CANVAS_SIZE}, Paint{.fill = tc.bg}});
   }
@@ -51,7 +56,6 @@ DisplayList DialUnderHands(const DialInputs& inputs) {
   drawRingPointer(out, layout, pointerAngles(inputs.viewDate, inputs.now), tc);
   drawFace(out, inputs, layout.faceR);
   if (inputs.layers.prayer) drawPrayerMarks(out, inputs.now, layout.faceR, tc);
-  return out;
 }
 
 DisplayList DialHands(const DialInputs& inputs) {

@@ -15,7 +15,8 @@ DisplayList DialView(const DialInputs& inputs);
 // boss). Only the second changes from one second to the next.
 DisplayList DialUnderHands(const DialInputs& inputs);
 DisplayList DialHands(const DialInputs& inputs);
-// The hands appended to `out`, so that a dial drawn every second reuses one list.
+// Each layer appended to `out`, so that a dial drawn again and again reuses its lists.
+void DialUnderHands(const DialInputs& inputs, DisplayList& out);
 void DialHands(const DialInputs& inputs, DisplayList& out);
 
 }  // namespace velmora

@@ -8,7 +8,14 @@
 namespace velmora {
 namespace {
 
-// Formats numbers into one reusable buffer and hands them to the sink.
+// Where values made of numbers are composed before they reach a sink: one buffer a thread,
+// kept from element to element, so that a drawing made again allocates none.
+std::string& composedValue() {
+  thread_local std::string buffer;
+  return buffer;
+}
+
+// Formats numbers into the buffer for composed values and hands them to the sink.
 class AttributeWriter {
  public:
   explicit AttributeWriter(AttributeSink& sink) : sink_(sink) {}
@@ -30,7 +37,7 @@ class AttributeWriter {
 
  private:
   AttributeSink& sink_;
-  std::string buffer_;
+  std::string& buffer_ = composedValue();
 };
 
 struct GeometryWriter {

@@ -7,15 +7,18 @@
 namespace velmora {
 namespace {
 
-// Sets `name` in a list kept sorted by name.
-void setSorted(std::vector<Attribute>& list, std::string name, std::string value) {
+// Sets `name` in a list kept sorted by name. A value given as a view is copied into the
+// buffer of the attribute of that name, when there is one.
+template <class Text>
+void setSorted(std::vector<Attribute>& list, Text&& name, Text&& value) {
   const auto at = std::lower_bound(
       list.begin(), list.end(), name,
-      [](const Attribute& item, const std::string& wanted) { return item.name < wanted; });
+      [](const Attribute& item, std::string_view wanted) { return item.name < wanted; });
   if (at != list.end() && at->name == name) {
-    at->value = std::move(value);
+    at->value = std::forward<Text>(value);
   } else {
-    list.insert(at, Attribute{std::move(name), std::move(value)});
+    list.insert(at, Attribute{std::string(std::forward<Text>(name)),
+                              std::string(std::forward<Text>(value))});
   }
 }
 
@@ -34,15 +37,19 @@ const EventHandler* ElementNode::handlerFor(EventKind kind) const {
   return nullptr;
 }
 
-View::View(ElementNode element) : node_(std::make_shared<const Node>(std::move(element))) {}
-View::View(TextNode text) : node_(std::make_shared<const Node>(std::move(text))) {}
-View::View(ComponentNode component) : node_(std::make_shared<const Node>(std::move(component))) {}
+View::View(ElementNode element) : node_(std::make_shared<Node>(std::move(element))) {}
+View::View(TextNode text) : node_(std::make_shared<Node>(std::move(text))) {}
+View::View(ComponentNode component) : node_(std::make_shared<Node>(std::move(component))) {}
 
 const std::string& View::key() const {
   static const std::string none;
   if (const ElementNode* node = element()) return node->key;
   if (const ComponentNode* node = component()) return node->key;
   return none;
+}
+
+void setAttribute(ElementNode& element, std::string_view name, std::string_view value) {
+  setSorted(element.attributes, name, value);
 }
 
 Key key(std::string value) { return Key{std::move(value)}; }

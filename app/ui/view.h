@@ -1,7 +1,8 @@
 #pragma once
 // View trees: what a view function returns and the reconciler turns into DOM edits.
-// A View is a cheap handle to an immutable node (element, text or component), so views
-// are copied and shared freely; a node that is handed back unchanged is skipped whole.
+// A View is a cheap handle to a node (element, text or component) that does not change
+// while it is shared, so views are copied and shared freely; a node that is handed back
+// unchanged is skipped whole.
 //
 // Sections: nodes, View, parts (what element helpers accept), element().
 #include <cstddef>
@@ -81,6 +82,13 @@ class View {
   const std::string& key() const;
   // True when both are the very same node, which then needs no comparison.
   bool sameNode(const View& other) const { return node_ == other.node_; }
+  // The node, an ElementNode or a TextNode, when this handle alone holds it; nullptr
+  // otherwise. No other view can see it change, so it may be filled again in place, keeping
+  // the storage of its strings and lists.
+  template <class Kind>
+  Kind* sole() {
+    return node_.use_count() == 1 ? std::get_if<Kind>(node_.get()) : nullptr;
+  }
 
   // This element with more parts (a further attribute, style or handler, children
   // appended); any other view is wrapped in a div that takes the parts.
@@ -89,7 +97,7 @@ class View {
 
  private:
   using Node = std::variant<ElementNode, TextNode, ComponentNode>;
-  std::shared_ptr<const Node> node_;
+  std::shared_ptr<Node> node_;
 };
 
 // ---- Parts -------------------------------------------------------------------------------
@@ -119,6 +127,10 @@ AttributePart attr(std::string name, double value);
 StyleDeclaration css(std::string property, std::string value);
 // A second handler for the same kind on one element runs after the first.
 HandlerPart on(EventKind kind, EventHandler handler);
+
+// Sets an attribute, assigning the value into the attribute of that name when the element
+// has one, so that an element filled again in place keeps its buffer.
+void setAttribute(ElementNode& element, std::string_view name, std::string_view value);
 
 // Parts are taken by reference, so that building a view moves each part once.
 void addPart(ElementNode& element, Key&& part);

@@ -13,8 +13,10 @@
 #include "app/faces/catalogue.h"
 #include "app/faces/dial_view.h"
 #include "app/faces/svg_attributes.h"
+#include "app/screens/dial/dial_description.h"
 #include "app/screens/gestures/gesture_area.h"
 #include "app/ui/pressable.h"
+#include "app/ui/svg.h"
 #include "tests/ui/page_harness.h"
 
 namespace velmora {
@@ -169,6 +171,50 @@ TEST(ElementViews, AChangedGroupKeepsItsUnchangedChildren) {
   EXPECT_FALSE(after.element()->children[1].sameNode(before.element()->children[1]));
 }
 
+// A changed element is drawn into the view its place had two drawings before, which may
+// still hold what the element no longer has: whatever the change, the DOM shows what a view
+// made anew shows, with the same tap handlers.
+TEST(ElementViews, AnElementDrawnIntoAnOlderViewShowsOnlyWhatItIsNow) {
+  const PickEvent face{PickType::face, ""};
+  const struct {
+    const char* what;
+    std::vector<Element> drawings;  // the one element of each drawing in turn
+  } cases[] = {
+      {"an attribute written no more",
+       {{Circle{1, 1, 1}, Paint{.opacity = 0.5}}, {Circle{1, 1, 2}}, {Circle{1, 1, 3}}}},
+      {"another shape", {{Circle{1, 1, 1}}, {Circle{1, 1, 2}}, {Line{0, 0, 5, 5}}}},
+      {"other characters",
+       {{Text{5, 5, "07:05", 30}}, {Text{5, 5, "07:06", 30}}, {Text{5, 5, "07:07", 30}}}},
+      {"a pick reported no more",
+       {{Circle{1, 1, 1}, {}, {}, face}, {Circle{1, 1, 2}, {}, {}, face}, {Circle{1, 1, 3}}}},
+      {"a pick reported anew",
+       {{Circle{1, 1, 1}}, {Circle{1, 1, 2}}, {Circle{1, 1, 3}, {}, {}, face}}},
+      {"other children of a group",
+       {{Group{{{Circle{1, 1, 1}}, {Text{5, 5, "a", 3}}}}},
+        {Group{{{Circle{1, 1, 2}}}}},
+        {Group{{{Text{5, 5, "b", 3}}, {Circle{1, 1, 1}}}}}}},
+      {"a text become a group",
+       {{Text{5, 5, "a", 3}}, {Text{5, 5, "b", 3}}, {Group{{{Circle{1, 1, 1}}}}}}},
+  };
+  const PickHandler onPick = [](const PickEvent&) {};
+  const auto drawnElement = [](const testing::PageHarness& page) {
+    return page.dom.childrenOf(page.dom.childrenOf(ROOT_CONTAINER_NODE).front()).front();
+  };
+  for (const auto& c : cases) {
+    ElementViews views;
+    testing::PageHarness page;
+    for (size_t step = 0; step < c.drawings.size(); ++step) {
+      SCOPED_TRACE(std::string(c.what) + ", drawing " + std::to_string(step));
+      const DisplayList drawing{c.drawings[step]};
+      page.mount(svg::svg(std::vector<View>(views.update(drawing, onPick))));
+      testing::PageHarness anew;
+      anew.mount(svg::svg(std::vector<View>(ElementViews().update(drawing, onPick))));
+      EXPECT_EQ(page.html(), anew.html());
+      EXPECT_EQ(page.dom.handlersOf(drawnElement(page)), anew.dom.handlersOf(drawnElement(anew)));
+    }
+  }
+}
+
 // A live dial through its seconds: a second moves only the hands, the next minute redraws
 // the digital time under them, and whatever the moment the DOM shows DialView of it (the
 // parts under the hands as of the minute).
@@ -215,6 +261,31 @@ TEST_F(LiveDialSvgTest, ASecondMovesOnlyTheHands) {
     EXPECT_NE(line.find("transform"), std::string::npos) << line;
   }
   expectShowsDialView(at(10, 1, english));
+}
+
+// Seconds are drawn into the views of the seconds before last. Across the turn of a minute
+// each second shows its moment, named by the description of its minute, in the same svg;
+// and a view handed out earlier and still held is left as it was drawn.
+TEST_F(LiveDialSvgTest, EverySecondShowsItsMomentInTheSameSvg) {
+  const DialInputs moments[] = {at(10, 57, english), at(10, 58, english), at(10, 59, english),
+                                at(11, 0, english),  at(11, 1, english),  at(11, 2, english)};
+  LiveDialSvg described;
+  const View first = described.view(moments[0], 420, {}, DialRole::described);
+  page.mount(first);
+  const std::string firstHtml = page.html();
+  const NodeId svg = page.dom.childrenOf(ROOT_CONTAINER_NODE).front();
+  for (const DialInputs& moment : moments) {
+    SCOPED_TRACE(std::to_string(moment.now.minute) + ":" + std::to_string(moment.now.second));
+    page.mount(described.view(moment, 420, {}, DialRole::described));
+    EXPECT_EQ(page.dom.childrenOf(ROOT_CONTAINER_NODE), std::vector<NodeId>{svg});
+    expectShowsDialView(moment);
+    DialInputs atMinute = moment;
+    atMinute.now.second = 0;
+    EXPECT_EQ(page.dom.attributeOf(svg, "aria-label"), dialDescription(atMinute));
+  }
+  testing::PageHarness held;
+  held.mount(first);
+  EXPECT_EQ(held.html(), firstHtml);
 }
 
 TEST_F(LiveDialSvgTest, TheNextMinuteAndAnotherLanguageRedrawUnderTheHands) {

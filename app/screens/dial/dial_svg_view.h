@@ -9,6 +9,7 @@
 
 #include "app/faces/dial_inputs.h"
 #include "app/faces/display_list.h"
+#include "app/ui/alternating_element.h"
 #include "app/ui/callback.h"
 #include "app/ui/view.h"
 
@@ -28,8 +29,9 @@ View glyphIcon(std::string_view kind, std::string_view colour, double boxPx, dou
 
 // The views of a drawing's elements, kept from one drawing to the next: an element equal
 // to the one drawn at its place last time keeps its view, inside a changed group too (all
-// of them are rebuilt for another `onPick`), so the reconciler skips it whole. The lists
-// are updated in place, so a drawing of the same length allocates only its changed views.
+// of them are rebuilt for another `onPick`), so the reconciler skips it whole. A changed
+// element is drawn into the view its place had before the last change, once that is shown
+// no more, so a drawing of the same shape allocates nothing for its changed elements.
 class ElementViews {
  public:
   const std::vector<View>& update(const DisplayList& drawing, const PickHandler& onPick);
@@ -37,6 +39,7 @@ class ElementViews {
  private:
   DisplayList drawn_;
   std::vector<View> views_;
+  std::vector<View> spares_;  // the views that views_ replaced, to be filled again
   PickHandler drawnWith_;
 };
 
@@ -50,7 +53,8 @@ enum class DialRole : std::uint8_t { described, decorative };
 // the scene. The ring pointer therefore steps once a minute, by hundredths of a
 // degree. That drawing stands in one group before the hands, the same view from
 // one second to the next, so a second's redraw compares the hands alone and
-// skips the group whole.
+// skips the group whole. The svg, that group and the hands are filled again in
+// the views of the drawing before last, so an idle second allocates nothing.
 class LiveDialSvg {
  public:
   View view(const DialInputs& inputs, double sizePx, const PickHandler& onPick = {},
@@ -64,9 +68,11 @@ class LiveDialSvg {
     friend bool operator==(const UnderKey&, const UnderKey&) = default;
   };
 
+  AlternatingElement root_;
   std::optional<UnderKey> drawnUnder_;
+  DisplayList underDrawing_;  // the drawing under the hands, in a list kept from minute to minute
   ElementViews under_;
-  View underGroup_;
+  AlternatingElement underGroup_;
   std::string description_;  // made with the drawing under the hands, once a minute
   DisplayList handsDrawing_;  // this second's hands, in a list kept from second to second
   ElementViews hands_;
