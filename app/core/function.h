@@ -1,9 +1,14 @@
 #pragma once
-// Function<R(Args...)>: a callable whose copies share what it holds. A copy counts a
-// reference instead of copying the callable, so each kind of lambda costs the page a call
-// and a destructor, not the copying and moving machinery of std::function, and copies of
-// one Function can be told apart from another (sameTarget). A lambda's captures are never
-// changed by a call here (no lambda of the program is mutable), so sharing them is safe.
+// Function<R(Args...)>: the program's one kind of callable (handlers, listeners, props'
+// callbacks, timers). Its copies share what it holds: a copy counts a reference instead of
+// copying the callable, so each kind of lambda costs the page a call and a destructor, not
+// the copying and moving machinery of std::function. Copies of one Function compare equal
+// and another compares unequal, so props that hold callbacks made once (members of the view
+// that shows them) spare a component a redraw when nothing else changed. An empty Function
+// returning void does nothing when called. A lambda's captures are never changed by a call
+// here (no lambda of the program is mutable), so sharing them is safe.
+//
+// Action: a Function without arguments or result (close, open, go back, a change heard).
 #include <concepts>
 #include <cstddef>
 #include <type_traits>
@@ -59,14 +64,17 @@ class Function<R(Args...)> {
       : handle_(new Holder<std::decay_t<Callable>>(std::forward<Callable>(callable))) {}
 
   // Calls the held callable, which stays alive through the call even when the call
-  // empties or replaces this Function.
+  // empties or replaces this Function. Only a Function returning void may be empty here.
   R operator()(Args... args) const {
+    if constexpr (std::is_void_v<R>) {
+      if (!handle_.get()) return;
+    }
     const SharedTargetHandle keep = handle_;
     return static_cast<Target*>(keep.get())->call(std::forward<Args>(args)...);
   }
   explicit operator bool() const { return handle_.get() != nullptr; }
   // True for copies of one Function (and for two empty ones).
-  friend bool sameTarget(const Function& first, const Function& second) {
+  friend bool operator==(const Function& first, const Function& second) {
     return first.handle_.get() == second.handle_.get();
   }
 
@@ -90,5 +98,7 @@ class Function<R(Args...)> {
 
   SharedTargetHandle handle_;
 };
+
+using Action = Function<void()>;
 
 }  // namespace velmora

@@ -9,9 +9,9 @@
 
 #include "app/core/function.h"
 #include "app/core/language_table.h"
-#include "app/core/listener.h"
 #include "app/core/state_store.h"
 #include "app/core/storage.h"
+#include "app/core/subscription.h"
 #include "app/core/translate.h"
 
 namespace velmora {
@@ -66,7 +66,7 @@ class LanguageState {
 
   const LanguageContext& state() const { return context_.state(); }
   // The listener hears every change of the preference.
-  Unsubscribe observe(Listener listener) { return context_.observe(std::move(listener)); }
+  Subscription observe(Action listener) { return context_.observe(std::move(listener)); }
 
   const Translator& translator() const { return state().t; }
   const std::string& lang() const { return state().lang; }

@@ -17,12 +17,12 @@ ManualScheduler::ManualScheduler(std::int64_t wallClockMs, double monotonicMs)
     : monotonicMs_(monotonicMs),
       wallClockOffsetMs_(static_cast<double>(wallClockMs) - monotonicMs) {}
 
-TimerId ManualScheduler::setTimeout(Function<void()> callback, double delayMs) {
+TimerId ManualScheduler::setTimeout(Action callback, double delayMs) {
   timers_.push_back({++lastTimer_, monotonicMs_ + std::max(0.0, delayMs), 0, std::move(callback)});
   return lastTimer_;
 }
 
-TimerId ManualScheduler::setInterval(Function<void()> callback, double periodMs) {
+TimerId ManualScheduler::setInterval(Action callback, double periodMs) {
   const double period = std::max(SHORTEST_PERIOD_MS, periodMs);
   timers_.push_back({++lastTimer_, monotonicMs_ + period, period, std::move(callback)});
   return lastTimer_;
@@ -61,7 +61,7 @@ void ManualScheduler::advance(double ms) {
         });
     if (next == timers_.end() || next->dueMs > targetMs) break;
     moveClocksTo(next->dueMs);
-    Function<void()> callback = next->callback;
+    Action callback = next->callback;
     if (next->periodMs > 0) {
       next->dueMs += next->periodMs;
     } else {

@@ -13,8 +13,8 @@ class ManualScheduler final : public Scheduler, public FrameSource {
  public:
   explicit ManualScheduler(std::int64_t wallClockMs = 0, double monotonicMs = 0);
 
-  TimerId setTimeout(Function<void()> callback, double delayMs) override;
-  TimerId setInterval(Function<void()> callback, double periodMs) override;
+  TimerId setTimeout(Action callback, double delayMs) override;
+  TimerId setInterval(Action callback, double periodMs) override;
   void clearTimer(TimerId timer) override;
   std::int64_t nowMs() const override;
   double monotonicMs() const override { return monotonicMs_; }
@@ -36,7 +36,7 @@ class ManualScheduler final : public Scheduler, public FrameSource {
     TimerId id;
     double dueMs;
     double periodMs;  // 0 for a one-shot timer
-    Function<void()> callback;
+    Action callback;
   };
   struct Frame {
     FrameId id;

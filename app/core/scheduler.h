@@ -22,9 +22,9 @@ class Scheduler {
   virtual ~Scheduler() = default;
 
   // Calls `callback` once, `delayMs` from now (a negative delay counts as 0).
-  virtual TimerId setTimeout(Function<void()> callback, double delayMs) = 0;
+  virtual TimerId setTimeout(Action callback, double delayMs) = 0;
   // Calls `callback` every `periodMs` until cleared.
-  virtual TimerId setInterval(Function<void()> callback, double periodMs) = 0;
+  virtual TimerId setInterval(Action callback, double periodMs) = 0;
   // Cancels a pending timer; an unknown or finished timer is ignored.
   virtual void clearTimer(TimerId timer) = 0;
 
@@ -59,7 +59,7 @@ class Timeout {
   ~Timeout() { clear(); }
 
   // Cancels a pending call and arranges `callback` after `delayMs`.
-  void restart(double delayMs, Function<void()> callback) {
+  void restart(double delayMs, Action callback) {
     clear();
     timer_ = scheduler_.setTimeout(
         [this, callback = std::move(callback)] {

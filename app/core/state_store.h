@@ -9,7 +9,7 @@
 #include <memory>
 #include <utility>
 
-#include "app/core/listener.h"
+#include "app/core/registry.h"
 
 namespace velmora {
 
@@ -59,7 +59,7 @@ class StateStore {
     observers_.notify();
   }
 
-  Unsubscribe observe(Listener listener) { return observers_.add(std::move(listener)); }
+  Subscription observe(Action listener) { return observers_.add(std::move(listener)); }
 
  private:
   State state_;

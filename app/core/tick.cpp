@@ -1,6 +1,9 @@
 #include "app/core/tick.h"
 
 #include <cstdint>
+#include <memory>
+
+#include "app/core/registry.h"
 
 namespace velmora {
 namespace {
@@ -53,15 +56,15 @@ SecondTick::SecondTick(Scheduler& scheduler) : state_(std::make_shared<State>(sc
 
 SecondTick::~SecondTick() { state_->stop(); }
 
-Unsubscribe SecondTick::subscribeSecond(Listener listener) {
-  Unsubscribe removeListener = state_->listeners.add(listener);
+Subscription SecondTick::subscribeSecond(Action listener) {
+  auto removal = std::make_shared<Subscription>(state_->listeners.add(std::move(listener)));
   if (!state_->timerActive() && !state_->listeners.empty() && !state_->paused) state_->start();
-  return [weak = std::weak_ptr<State>(state_), removeListener = std::move(removeListener)] {
+  return Subscription([weak = std::weak_ptr<State>(state_), removal] {
     const auto state = weak.lock();
     if (!state) return;
-    removeListener();
+    removal->reset();
     if (state->listeners.empty()) state->stop();
-  };
+  });
 }
 
 void SecondTick::setPaused(bool paused) {

@@ -4,8 +4,8 @@
 // nobody listens, nor while it is paused (the page is hidden).
 #include <memory>
 
-#include "app/core/listener.h"
 #include "app/core/scheduler.h"
+#include "app/core/subscription.h"
 
 namespace velmora {
 
@@ -20,10 +20,10 @@ class SecondTick {
 
   // Adds `listener` (once, however often it is subscribed) and starts the tick when it was
   // idle. Listeners are called in the order in which they were first added, and do not
-  // throw (the page is built without exceptions: a throw would end it). The result removes
-  // the listener; the last removal stops the tick, and calling it after the tick is gone
-  // does nothing.
-  Unsubscribe subscribeSecond(Listener listener);
+  // throw (the page is built without exceptions: a throw would end it). Ending the result
+  // removes the listener; the last removal stops the tick, and an ending after the tick is
+  // gone does nothing.
+  Subscription subscribeSecond(Action listener);
 
   // Paused, the tick keeps no timer and calls nobody; resumed, it calls its listeners at
   // once (the present time is drawn without waiting) and then on whole seconds again.

@@ -36,9 +36,9 @@ ArtXform placementOf(const AppState& state, std::string_view dialId) {
 
 AppStore::AppStore(StoreServices services) : services_(std::move(services)) {
   state_.update([this](AppState& state) { state.today = presentDay(); });
-  languageWatch_ = Subscription(services_.language.observe([this] {
+  languageWatch_ = services_.language.observe([this] {
     if (anyUntitledNotifies(*state().reminders)) rescheduleReminders();
-  }));
+  });
 }
 
 CivilDay AppStore::presentDay() const {

@@ -13,11 +13,11 @@
 #include "app/calendar/reminder.h"
 #include "app/core/function.h"
 #include "app/core/language_state.h"
-#include "app/core/listener.h"
 #include "app/core/local_time.h"
 #include "app/core/scheduler.h"
 #include "app/core/state_store.h"
 #include "app/core/storage.h"
+#include "app/core/subscription.h"
 #include "app/store/app_state.h"
 
 namespace velmora {
@@ -58,7 +58,7 @@ class AppStore {
 
   const AppState& state() const { return state_.state(); }
   // The listener hears every change; views read fields through Component::read.
-  Unsubscribe observe(Listener listener) { return state_.observe(std::move(listener)); }
+  Subscription observe(Action listener) { return state_.observe(std::move(listener)); }
 
   void setTheme(std::string_view key);
   void setFace(std::string_view dialId);

@@ -32,8 +32,7 @@ std::unique_ptr<Component::FieldWatch>& Component::nextFieldWatch(void* source, 
   auto found = std::find_if(watches_.begin(), watches_.end(),
                             [source](const SourceWatch& watch) { return watch.source == source; });
   if (found == watches_.end()) {
-    Subscription subscription(observe(source, [this, source] { sourceChanged(source); }));
-    watches_.push_back({source, std::move(subscription), {}});
+    watches_.push_back({source, observe(source, [this, source] { sourceChanged(source); }), {}});
     found = watches_.end() - 1;
   }
   if (found->fieldsRead == found->fields.size()) found->fields.emplace_back();

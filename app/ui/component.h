@@ -16,8 +16,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/listener.h"
 #include "app/core/state_store.h"
+#include "app/core/subscription.h"
 #include "app/ui/view.h"
 
 namespace velmora {
@@ -27,9 +27,9 @@ struct MountedNode;
 
 // A shared state a component can read: its record, and observers told of each change.
 template <class Source>
-concept StateSource = requires(Source& source, Listener listener) {
+concept StateSource = requires(Source& source, Action listener) {
   source.state();
-  { source.observe(listener) } -> std::convertible_to<Unsubscribe>;
+  { source.observe(listener) } -> std::same_as<Subscription>;
 };
 
 class Component {
@@ -87,7 +87,7 @@ class Component {
     std::size_t fieldsRead = 0;  // in the drawing under way: the watches before are current
   };
   // How to start listening to a source: one plain function per kind of source.
-  using Observe = Unsubscribe (*)(void* source, Listener listener);
+  using Observe = Subscription (*)(void* source, Action listener);
   // The place of this drawing's next read of `source`.
   std::unique_ptr<FieldWatch>& nextFieldWatch(void* source, Observe observe);
   void beginDrawing();
@@ -198,8 +198,8 @@ template <StateSource Source, class Field>
 decltype(auto) Component::read(Source& source, Field field) {
   decltype(auto) value = std::invoke(field, source.state());
   using Watch = FieldWatchOf<Source, Field, std::remove_cvref_t<decltype(value)>>;
-  const Observe observe = [](void* watched, Listener listener) {
-    return Unsubscribe(static_cast<Source*>(watched)->observe(std::move(listener)));
+  const Observe observe = [](void* watched, Action listener) {
+    return static_cast<Source*>(watched)->observe(std::move(listener));
   };
   std::unique_ptr<FieldWatch>& watch = nextFieldWatch(&source, observe);
   if (watch && watch->kind == &Watch::KIND) {

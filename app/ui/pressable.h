@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/core/function.h"
-#include "app/core/listener.h"
 #include "app/core/scheduler.h"
+#include "app/core/subscription.h"
 #include "app/ui/component.h"
 #include "app/ui/view.h"
 
@@ -34,8 +34,8 @@ inline constexpr double LONG_PRESS_SLOP_PX = 10;
 
 struct PressableProps {
   View surface{};  // the element pressed; a component or text is wrapped in a div
-  Function<void()> onPress{};
-  Function<void()> onLongPress{};
+  Action onPress{};
+  Action onLongPress{};
   double longPressDelayMs = DEFAULT_LONG_PRESS_MS;
   double pressedOpacity = DEFAULT_PRESSED_OPACITY;  // 1 keeps the surface as it is
   PressTarget target = PressTarget::subtree;

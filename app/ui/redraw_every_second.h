@@ -1,7 +1,7 @@
 #pragma once
 // RedrawEverySecond: what a view that shows the present time holds to be drawn again on
 // every tick of the second, for as long as it lives.
-#include "app/core/listener.h"
+#include "app/core/subscription.h"
 #include "app/ui/component.h"
 #include "app/ui/runtime.h"
 

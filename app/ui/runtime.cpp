@@ -1,16 +1,11 @@
 #include "app/ui/runtime.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace velmora {
 
 Runtime::Runtime(Scheduler& scheduler, PageHost& host)
-    : scheduler_(scheduler),
-      host_(host),
-      windowListeners_(std::make_shared<std::vector<WindowListener>>()),
-      tick_(scheduler),
-      reconciler_(*this) {}
+    : scheduler_(scheduler), host_(host), tick_(scheduler), reconciler_(*this) {}
 
 Runtime::~Runtime() = default;
 
@@ -74,31 +69,16 @@ DispatchResult Runtime::dispatchEvent(NodeId target, EventKind kind, const Event
   }
   if (event.propagationStopped()) return event.result();
 
-  // The listeners present now, latest first; one removed meanwhile is skipped.
-  std::vector<std::uint64_t> listeners;
-  for (const WindowListener& listener : *windowListeners_) {
-    if (listener.kind == kind) listeners.push_back(listener.id);
-  }
   event.setCurrentTarget(WINDOW_NODE);
-  for (auto id = listeners.rbegin(); id != listeners.rend() && !event.propagationStopped(); ++id) {
-    const auto found =
-        std::find_if(windowListeners_->begin(), windowListeners_->end(),
-                     [&](const WindowListener& listener) { return listener.id == *id; });
-    if (found == windowListeners_->end()) continue;
-    const EventHandler handler = found->handler;  // the listener may remove itself
-    handler(event);
-  }
+  windowListeners_.visitNewestFirst([&](const WindowListener& listener) {
+    if (listener.kind == kind) listener.handler(event);
+    return !event.propagationStopped();
+  });
   return event.result();
 }
 
 Subscription Runtime::listenWindow(EventKind kind, EventHandler handler) {
-  const std::uint64_t id = ++lastListener_;
-  windowListeners_->push_back({id, kind, std::move(handler)});
-  return Subscription([weak = std::weak_ptr(windowListeners_), id] {
-    if (const auto listeners = weak.lock()) {
-      std::erase_if(*listeners, [id](const WindowListener& listener) { return listener.id == id; });
-    }
-  });
+  return windowListeners_.add({kind, std::move(handler)});
 }
 
 }  // namespace velmora

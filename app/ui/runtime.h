@@ -8,12 +8,10 @@
 // mount(root); on PageHost::requestFrame, call runFrame(frameTime, encoder) in the next
 // animation frame and apply the encoder's batch; pass every delegated event to
 // dispatchEvent and act on its result.
-#include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
-#include "app/core/listener.h"
+#include "app/core/registry.h"
 #include "app/core/scheduler.h"
 #include "app/core/tick.h"
 #include "app/ui/edit_sink.h"
@@ -68,7 +66,6 @@ class Runtime final : public FrameSource {
     FrameCallback callback;
   };
   struct WindowListener {
-    std::uint64_t id;
     EventKind kind;
     EventHandler handler;
   };
@@ -80,9 +77,7 @@ class Runtime final : public FrameSource {
   FrameId lastFrame_ = 0;
   std::vector<PendingFrame> frames_;
   std::vector<PendingFrame> runningFrames_;
-  std::uint64_t lastListener_ = 0;
-  // Shared with the subscriptions, which may outlive the runtime.
-  std::shared_ptr<std::vector<WindowListener>> windowListeners_;
+  Registry<WindowListener> windowListeners_;
   std::optional<View> pendingRoot_;
   SecondTick tick_;
   // Last, so the components go before the tick, the frames and the listeners they use.

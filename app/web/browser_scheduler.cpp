@@ -16,18 +16,18 @@ EM_JS(double, browserMonotonic, (), { return performance.now(); });
 
 }  // namespace
 
-TimerId BrowserScheduler::start(Function<void()> callback, double delayMs, bool repeating) {
+TimerId BrowserScheduler::start(Action callback, double delayMs, bool repeating) {
   const TimerId id = ++lastTimer_;
   timers_.emplace(id, Timer{std::move(callback), repeating});
   browserSetTimer(id, delayMs < 0 ? 0 : delayMs, repeating);
   return id;
 }
 
-TimerId BrowserScheduler::setTimeout(Function<void()> callback, double delayMs) {
+TimerId BrowserScheduler::setTimeout(Action callback, double delayMs) {
   return start(std::move(callback), delayMs, false);
 }
 
-TimerId BrowserScheduler::setInterval(Function<void()> callback, double periodMs) {
+TimerId BrowserScheduler::setInterval(Action callback, double periodMs) {
   return start(std::move(callback), periodMs, true);
 }
 
@@ -46,10 +46,10 @@ void BrowserScheduler::fire(TimerId timer) {
   if (found == timers_.end()) return;
   if (found->second.repeating) {
     // Copied: the callback may clear its own timer.
-    const Function<void()> callback = found->second.callback;
+    const Action callback = found->second.callback;
     callback();
   } else {
-    const Function<void()> callback = std::move(found->second.callback);
+    const Action callback = std::move(found->second.callback);
     timers_.erase(found);
     callback();
   }

@@ -9,8 +9,8 @@ namespace velmora::web {
 
 class BrowserScheduler final : public Scheduler {
  public:
-  TimerId setTimeout(Function<void()> callback, double delayMs) override;
-  TimerId setInterval(Function<void()> callback, double periodMs) override;
+  TimerId setTimeout(Action callback, double delayMs) override;
+  TimerId setInterval(Action callback, double periodMs) override;
   void clearTimer(TimerId timer) override;
   std::int64_t nowMs() const override;
   double monotonicMs() const override;
@@ -20,10 +20,10 @@ class BrowserScheduler final : public Scheduler {
 
  private:
   struct Timer {
-    Function<void()> callback;
+    Action callback;
     bool repeating;
   };
-  TimerId start(Function<void()> callback, double delayMs, bool repeating);
+  TimerId start(Action callback, double delayMs, bool repeating);
 
   TimerId lastTimer_ = 0;
   std::map<TimerId, Timer> timers_;

@@ -27,7 +27,7 @@ TEST(Function, CopiesShareOneCallableThatTheLastCopyDestroys) {
     Function<int(int)> third;
     third = second;
     EXPECT_EQ(*alive, 2);
-    EXPECT_TRUE(sameTarget(first, third));
+    EXPECT_EQ(first, third);
     EXPECT_EQ(third(21), 42);
   }
   EXPECT_EQ(*alive, 1);
@@ -37,12 +37,13 @@ TEST(Function, EmptyAndDistinctFunctions) {
   const Function<void()> empty;
   const Function<void()> null = nullptr;
   EXPECT_FALSE(empty);
-  EXPECT_TRUE(sameTarget(empty, null));
+  empty();  // an empty action does nothing
+  EXPECT_EQ(empty, null);
   const Function<void()> one = [] {};
   const Function<void()> other = [] {};
   EXPECT_TRUE(one);
-  EXPECT_FALSE(sameTarget(one, other));
-  EXPECT_FALSE(sameTarget(one, empty));
+  EXPECT_NE(one, other);
+  EXPECT_NE(one, empty);
 }
 
 TEST(Function, ACallOutlivesTheFunctionItEmpties) {

@@ -23,7 +23,7 @@ TEST(SecondTick, FirstNotificationComesOnTheNextWholeSecond) {
     ManualScheduler scheduler(NOON_MS + intoSecond);
     SecondTick tick(scheduler);
     std::vector<std::int64_t> calls;
-    const Unsubscribe stop = tick.subscribeSecond([&] { calls.push_back(scheduler.nowMs()); });
+    Subscription stop = tick.subscribeSecond([&] { calls.push_back(scheduler.nowMs()); });
     EXPECT_EQ(tick.phase(), SecondTick::Phase::aligning);
     scheduler.advance(delay - 0.5);
     EXPECT_TRUE(calls.empty()) << intoSecond;
@@ -33,7 +33,7 @@ TEST(SecondTick, FirstNotificationComesOnTheNextWholeSecond) {
     EXPECT_EQ(first % 1000, 0);
     EXPECT_EQ(tick.phase(), SecondTick::Phase::running);
     EXPECT_EQ(scheduler.pendingTimers(), 1u);
-    stop();
+    stop.reset();
   }
 }
 
@@ -41,16 +41,16 @@ TEST(SecondTick, ListenersAreCalledOnceEachInTheOrderTheyCame) {
   ManualScheduler scheduler(NOON_MS);
   SecondTick tick(scheduler);
   std::string heard;
-  const Listener first = [&] { heard += "1"; };
-  const Unsubscribe stopFirst = tick.subscribeSecond(first);
-  const Unsubscribe stopSecond = tick.subscribeSecond([&] { heard += "2"; });
-  const Unsubscribe again = tick.subscribeSecond(first);  // the same listener: one entry
+  const Action first = [&] { heard += "1"; };
+  Subscription stopFirst = tick.subscribeSecond(first);
+  Subscription stopSecond = tick.subscribeSecond([&] { heard += "2"; });
+  Subscription again = tick.subscribeSecond(first);  // the same listener: one entry
   scheduler.advance(1000);
   EXPECT_EQ(heard, "12");
-  again();  // one unsubscribe removes it
+  again.reset();  // one ending removes it
   scheduler.advance(1000);
   EXPECT_EQ(heard, "122");
-  stopSecond();
+  stopSecond.reset();
 }
 
 TEST(SecondTick, TheLastUnsubscribeStopsTheTick) {
@@ -59,9 +59,9 @@ TEST(SecondTick, TheLastUnsubscribeStopsTheTick) {
     ManualScheduler scheduler(NOON_MS + 250);
     SecondTick tick(scheduler);
     int calls = 0;
-    const Unsubscribe stop = tick.subscribeSecond([&] { ++calls; });
+    Subscription stop = tick.subscribeSecond([&] { ++calls; });
     scheduler.advance(500);
-    stop();
+    stop.reset();
     scheduler.advance(5000);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(tick.phase(), SecondTick::Phase::idle);
@@ -72,14 +72,14 @@ TEST(SecondTick, TheLastUnsubscribeStopsTheTick) {
     ManualScheduler scheduler(NOON_MS);
     SecondTick tick(scheduler);
     int calls = 0;
-    const Unsubscribe first = tick.subscribeSecond([] {});
-    const Unsubscribe second = tick.subscribeSecond([&] { ++calls; });
+    Subscription first = tick.subscribeSecond([] {});
+    Subscription second = tick.subscribeSecond([&] { ++calls; });
     scheduler.advance(1500);
-    first();
+    first.reset();
     scheduler.advance(1000);
     EXPECT_EQ(calls, 2);
-    second();
-    second();  // a second call does nothing
+    second.reset();
+    second.reset();  // a second ending does nothing
     EXPECT_EQ(tick.phase(), SecondTick::Phase::idle);
     EXPECT_EQ(scheduler.pendingTimers(), 0u);
   }
@@ -89,26 +89,26 @@ TEST(SecondTick, ALaterSubscriptionAlignsAfresh) {
   ManualScheduler scheduler(NOON_MS);
   SecondTick tick(scheduler);
   std::vector<std::int64_t> calls;
-  Unsubscribe stop = tick.subscribeSecond([] {});
+  Subscription stop = tick.subscribeSecond([] {});
   scheduler.advance(2000);
-  stop();
+  stop.reset();
   scheduler.advance(1400);  // now 12:00:03.400
   stop = tick.subscribeSecond([&] { calls.push_back(scheduler.nowMs()); });
   scheduler.advance(1000);
   EXPECT_EQ(calls, (std::vector<std::int64_t>{NOON_MS + 4000}));
-  stop();
+  stop.reset();
 }
 
 TEST(SecondTick, ListenersMayLeaveWhileBeingNotified) {
   ManualScheduler scheduler(NOON_MS);
   SecondTick tick(scheduler);
   std::string heard;
-  Unsubscribe stopFirst;
-  Unsubscribe stopSecond;
+  Subscription stopFirst;
+  Subscription stopSecond;
   stopFirst = tick.subscribeSecond([&] {
     heard += "1";
-    stopFirst();
-    stopSecond();  // the one after it is not called any more
+    stopFirst.reset();
+    stopSecond.reset();  // the one after it is not called any more
   });
   stopSecond = tick.subscribeSecond([&] { heard += "2"; });
   scheduler.advance(1000);
@@ -120,26 +120,26 @@ TEST(SecondTick, ListenersMayLeaveWhileBeingNotified) {
 
 TEST(SecondTick, UnsubscribingAfterTheTickIsGoneDoesNothing) {
   ManualScheduler scheduler(NOON_MS);
-  Unsubscribe stop;
+  Subscription stop;
   {
     SecondTick tick(scheduler);
     stop = tick.subscribeSecond([] {});
   }
   EXPECT_EQ(scheduler.pendingTimers(), 0u);
-  stop();
+  stop.reset();
 }
 
 TEST(SecondTick, PausedItKeepsNoTimerAndResumesWithThePresentSecond) {
   ManualScheduler scheduler(NOON_MS);
   SecondTick tick(scheduler);
   std::vector<std::int64_t> calls;
-  const Unsubscribe stop = tick.subscribeSecond([&] { calls.push_back(scheduler.nowMs()); });
+  Subscription stop = tick.subscribeSecond([&] { calls.push_back(scheduler.nowMs()); });
   scheduler.advance(1000);
   tick.setPaused(true);
   EXPECT_EQ(scheduler.pendingTimers(), 0u);
   EXPECT_EQ(tick.phase(), SecondTick::Phase::idle);
   // A face shown while the page is hidden waits too.
-  const Unsubscribe later = tick.subscribeSecond([] {});
+  Subscription later = tick.subscribeSecond([] {});
   scheduler.advance(60'000);
   EXPECT_EQ(scheduler.pendingTimers(), 0u);
   EXPECT_EQ(calls, (std::vector<std::int64_t>{NOON_MS + 1000}));
@@ -150,8 +150,8 @@ TEST(SecondTick, PausedItKeepsNoTimerAndResumesWithThePresentSecond) {
                                               NOON_MS + 62'000}));
   tick.setPaused(false);  // no second start
   EXPECT_EQ(scheduler.pendingTimers(), 1u);
-  later();
-  stop();
+  later.reset();
+  stop.reset();
 
   tick.setPaused(true);
   tick.setPaused(false);  // nobody listens: nothing to call, no timer

@@ -28,7 +28,7 @@ TEST(AnimatedValue, EasesToItsTargetFrameByFrame) {
   ManualScheduler frames(0, 1000);
   AnimatedValue value(frames, 0);
   int changes = 0;
-  const Unsubscribe stop = value.subscribe([&] { ++changes; });
+  Subscription stop = value.subscribe([&] { ++changes; });
   value.setValue(timingTo(100));  // 300 ms unless given
   // Time since the request, and the value on that frame.
   const std::vector<std::pair<double, double>> frameValues{
@@ -90,7 +90,7 @@ TEST(AnimatedValue, NoNumbersAreSetAtOnce) {
     ManualScheduler frames;
     AnimatedValue value(frames, start);
     int changes = 0;
-    const Unsubscribe stop = value.subscribe([&] { ++changes; });
+    Subscription stop = value.subscribe([&] { ++changes; });
     value.setValue(timingTo(target));
     EXPECT_EQ(changes, 1);
     EXPECT_FALSE(value.animating());
@@ -101,7 +101,7 @@ TEST(AnimatedValue, NoNumbersAreSetAtOnce) {
 TEST(AnimatedValue, AListenerThatWritesDuringAStepHasTheLastWord) {
   ManualScheduler frames;
   AnimatedValue value(frames, 0);
-  const Unsubscribe clamp = value.subscribe([&] {
+  Subscription clamp = value.subscribe([&] {
     if (value.value() > 50) value.setValue(50);
   });
   value.setValue(timingTo(100, 100));

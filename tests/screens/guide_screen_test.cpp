@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(
         FeastYear{9'945'622'800'000, 2285,
                   {"Epiphany 1/6", "Ash Wednesday 2/4", "Palm Sunday 3/15",
                    "Good Friday 3/20", "Easter 3/22", "Ascension 4/30", "Pentecost 5/10",
-                   "Christmas 12/25"}}));
+                   "Christmas 12/25"}}),
+    // Named by the year, so that a case keeps its name from one run to the next.
+    [](const ::testing::TestParamInfo<FeastYear>& instance) {
+      return "Year" + std::to_string(instance.param.year);
+    });
 
 TEST(GuideScreen, FollowsThePresentYearNotThePreviewedDayAndTurnsWithTheYear) {
   // 2026-12-31 23:59:59 local time.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui/callback.h"
+#include "app/core/function.h"
 #include "app/ui/html.h"
 #include "tests/ui/page_harness.h"
 
@@ -278,10 +278,10 @@ class TickingFace final : public ComponentWith<NoProps> {
   TickingFace(Runtime& runtime, NoProps props) : ComponentWith(runtime, props) {}
   View render() override { return text(std::to_string(seconds_)); }
   void mounted() override {
-    tick_ = Subscription(runtime().tick().subscribeSecond([this] {
+    tick_ = runtime().tick().subscribeSecond([this] {
       ++seconds_;
       redraw();
-    }));
+    });
   }
   void unmounted() override { tick_.reset(); }
 

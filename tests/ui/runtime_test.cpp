@@ -111,7 +111,7 @@ class FrameCounter final : public ComponentWith<FrameCounterProps> {
 TEST(RuntimeDispatch, AHiddenPageRestsItsSecondTickUntilShown) {
   PageHarness page;
   int seconds = 0;
-  const Unsubscribe listening = page.runtime.tick().subscribeSecond([&] { ++seconds; });
+  Subscription listening = page.runtime.tick().subscribeSecond([&] { ++seconds; });
   EventData visibility;
   visibility.visible = false;  // another window has the focus: the clock still shows
   page.dispatch(WINDOW_NODE, EventKind::visibility, visibility);
@@ -125,7 +125,7 @@ TEST(RuntimeDispatch, AHiddenPageRestsItsSecondTickUntilShown) {
   visibility.hidden = false;
   page.dispatch(WINDOW_NODE, EventKind::visibility, visibility);
   EXPECT_EQ(seconds, 3);  // the present, drawn at once
-  listening();
+  listening.reset();
 }
 
 TEST(RuntimeFrames, RedrawsAndFrameCallbacksShareOneFrameRequest) {

@@ -75,7 +75,7 @@ Style animatedStyle(Component& view, const Function<Style()>& style) {
   Style result = style();
   collectingReads = outer;
   for (const AnimatedValue* value : reads) {
-    view.keepForThisDrawing(Subscription(value->subscribe([&view] { view.redraw(); })));
+    view.keepForThisDrawing(value->subscribe([&view] { view.redraw(); }));
   }
   return result;
 }

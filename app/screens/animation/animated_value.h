@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "app/core/function.h"
-#include "app/core/listener.h"
+#include "app/core/registry.h"
 #include "app/core/scheduler.h"
 #include "app/ui/component.h"
 #include "app/ui/view.h"
@@ -46,7 +46,7 @@ class AnimatedValue {
   void setValue(const TimingRequest& request);
 
   bool animating() const { return frame_ != 0; }
-  Unsubscribe subscribe(Listener listener) const { return listeners_.add(std::move(listener)); }
+  Subscription subscribe(Action listener) const { return listeners_.add(std::move(listener)); }
 
  private:
   void step(double frameTimeMs);

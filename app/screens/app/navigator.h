@@ -3,8 +3,8 @@
 // and goBack. Nothing of it is saved: every start shows the main screen.
 #include <cstdint>
 
-#include "app/core/listener.h"
 #include "app/core/state_store.h"
+#include "app/core/subscription.h"
 
 namespace velmora {
 
@@ -17,7 +17,7 @@ struct RouteState {
 class Navigator {
  public:
   const RouteState& state() const { return routes_.state(); }
-  Unsubscribe observe(Listener listener) { return routes_.observe(std::move(listener)); }
+  Subscription observe(Action listener) { return routes_.observe(std::move(listener)); }
 
   void navigate(Route route) {
     routes_.update([route](RouteState& state) { state.route = route; });

@@ -28,7 +28,7 @@ Style packTitleStyle(const Palette& tc) {
 
 // A card of a face or a theme: a picture, a name and an optional tag line.
 View choiceCard(const Palette& tc, bool current, View picture, std::string name, std::string tag,
-                Function<void()> onPress, std::string cardKey) {
+                Action onPress, std::string cardKey) {
   const std::string accessibleName = tag.empty() ? name : name + ", " + tag;
   return pressable(
       {.surface = row(alignItems("center"), gap(10), padding(10), radius(12),
@@ -89,7 +89,7 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
   }
 
   View sectionHeader(const Palette& tc, bool open, std::string title, std::size_t count,
-                     Function<void()> toggle) {
+                     Action toggle) {
     return pressable(
         {.surface = row(attr("aria-expanded", open ? "true" : "false"), alignItems("center"),
                         gap(8), margin(18, 0, 0, 0), padding(4, 0),
@@ -125,8 +125,7 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
 
   View illustrationSection(const std::string& faceKey, const Palette& tc, const Translator& t) {
     if (faceStyleFor(faceKey).art.empty()) return View{};
-    const auto button = [&tc](std::string label, ButtonEmphasis emphasis,
-                              Function<void()> onPress) {
+    const auto button = [&tc](std::string label, ButtonEmphasis emphasis, Action onPress) {
       const bool highlighted = emphasis == ButtonEmphasis::primary;
       return div(flex(1), pressable({.surface = div(padding(10, 0), radius(12),
                                                     border(1, highlighted ? tc.gold : tc.line),

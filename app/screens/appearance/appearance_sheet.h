@@ -6,9 +6,9 @@
 #include <set>
 #include <string>
 
+#include "app/core/function.h"
 #include "app/faces/dial_inputs.h"
 #include "app/screens/app/app_context.h"
-#include "app/ui/callback.h"
 #include "app/ui/view.h"
 
 namespace velmora {

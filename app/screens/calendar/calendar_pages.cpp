@@ -20,7 +20,7 @@ constexpr double DOT = 4;
 constexpr double FEAST_GLYPH_BOX = 26;
 constexpr double FEAST_GLYPH_SIZE = 22;
 
-View link(const std::string& label, const Palette& tc, Function<void()> onPress) {
+View link(const std::string& label, const Palette& tc, Action onPress) {
   return div(alignItems("flex-start"),
              pressable({.surface = text(label, color(tc.gold), fontSize(15)),
                         .onPress = std::move(onPress)}));

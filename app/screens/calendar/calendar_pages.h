@@ -36,9 +36,9 @@ struct MonthPage {
 struct DayPage {
   CivilDay day;
   const std::vector<Reminder>& reminders;
-  Function<void()> onBack;
+  Action onBack;
   Function<void(const Reminder&)> onOpen;
-  Function<void()> onAdd;
+  Action onAdd;
 };
 
 // The editor's fields.
@@ -56,14 +56,14 @@ struct EditPage {
   int session;               // a new editing starts a new title field …
   std::string sessionTitle;  // … holding the title it started with
   const ReminderDraft& draft;
-  Function<void()> onCancel;
+  Action onCancel;
   Function<void(const std::string&)> onTitle;
   Function<void(int hour)> onHour;
   Function<void(int minute)> onMinute;
   Function<void(const std::string&)> onRepeat;
-  Function<void()> onNotify;
-  Function<void()> onSave;
-  Function<void()> onDelete;
+  Action onNotify;
+  Action onSave;
+  Action onDelete;
 };
 
 View monthPageView(const MonthPage& page, const Palette& tc, const Translator& t);

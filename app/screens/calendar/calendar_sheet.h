@@ -3,8 +3,8 @@
 // and the reminders of each day; a day opens its page (and becomes the dial's viewed day)
 // with its verse, feast and reminders; reminders are added, edited and deleted in the
 // editor. Its state lasts as long as the main screen; each opening starts on the month.
+#include "app/core/function.h"
 #include "app/screens/app/app_context.h"
-#include "app/ui/callback.h"
 #include "app/ui/view.h"
 
 namespace velmora {

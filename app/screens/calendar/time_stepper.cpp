@@ -7,7 +7,7 @@
 namespace velmora {
 namespace {
 
-View stepButton(const Palette& tc, const char* sign, std::string name, Function<void()> onPress) {
+View stepButton(const Palette& tc, const char* sign, std::string name, Action onPress) {
   return pressable({.surface = div(width(54), height(38), radius(10), background(tc.face),
                                    alignItems("center"), justifyContent("center"),
                                    text(sign, color(tc.gold), fontSize(20), fontWeight(700))),

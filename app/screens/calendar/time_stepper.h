@@ -15,8 +15,8 @@ struct TimeStepperProps {
   int highest = 59;    // the largest value
   std::string label;   // shown under it ("h")
   std::string name;    // its full name ("Hour")
-  Function<void()> onMinus;
-  Function<void()> onPlus;
+  Action onMinus;
+  Action onPlus;
 };
 
 View timeStepper(const TimeStepperProps& stepper, const Palette& tc);

@@ -3,9 +3,9 @@
 // backdrop. The button, a tap on the backdrop and Escape all call onClose.
 #include <string>
 
+#include "app/core/function.h"
 #include "app/core/palette.h"
 #include "app/screens/controls/sheet_stack.h"
-#include "app/ui/callback.h"
 #include "app/ui/view.h"
 
 namespace velmora {

@@ -47,9 +47,8 @@ View ModalSheet::render() {
   }
   if (!props().visible && !fade_.animating()) content_ = View{};  // faded out
   if (content_.empty()) return View{};
-  const bool topmost = read(*props().stack, [sheet = id_](const SheetOrder& order) {
-    return order.isTopmost(sheet);
-  });
+  const bool topmost = read(
+      *props().stack, [sheet = id_](const SheetOrder& order) { return order.newestId() == sheet; });
 
   // A dialog to assistive tools; while it is the topmost the page keeps the keyboard's focus
   // inside it and gives the focus back when it closes.

@@ -10,11 +10,10 @@
 #include <string>
 
 #include "app/core/function.h"
-#include "app/core/listener.h"
 #include "app/core/palette.h"
+#include "app/core/subscription.h"
 #include "app/screens/animation/animated_value.h"
 #include "app/screens/controls/sheet_stack.h"
-#include "app/ui/callback.h"
 #include "app/ui/component.h"
 #include "app/ui/view.h"
 

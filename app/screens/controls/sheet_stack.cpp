@@ -1,7 +1,5 @@
 #include "app/screens/controls/sheet_stack.h"
 
-#include <algorithm>
-
 namespace velmora {
 
 SheetStack::SheetStack(Runtime& runtime)
@@ -10,14 +8,12 @@ SheetStack::SheetStack(Runtime& runtime)
                                    [this](Event& event) { escapeReleased(event); })) {}
 
 SheetStack::Place SheetStack::push(Action onEscape) {
-  const SheetId id = ++lastId_;
-  record_->order.entries.push_back({id, std::move(onEscape)});
+  const SheetId id = record_->order.insert(std::move(onEscape));
   record_->observers.notify();
   return {Subscription([weak = std::weak_ptr(record_), id] {
             const auto record = weak.lock();
             if (!record) return;
-            std::erase_if(record->order.entries,
-                          [id](const SheetOrder::Entry& entry) { return entry.id == id; });
+            record->order.remove(id);
             record->observers.notify();
           }),
           id};
@@ -29,10 +25,12 @@ int SheetStack::layerOf(SheetId sheet) {
 }
 
 void SheetStack::escapeReleased(Event& event) {
-  if (event.data().key != "Escape" || record_->order.entries.empty()) return;
+  if (event.data().key != "Escape" || record_->order.empty()) return;
   event.stopPropagation();
-  const Action close = record_->order.entries.back().onEscape;  // closing takes the entry off
-  close();
+  record_->order.visitNewestFirst([](const Action& close) {
+    close();  // closing takes the sheet off
+    return false;
+  });
 }
 
 }  // namespace velmora

@@ -4,32 +4,24 @@
 // paints at and, while drawing, whether it is the topmost (read through Component::read, so
 // a sheet covered or uncovered draws again). Only the topmost hears Escape released anywhere
 // in the window.
-#include <cstdint>
+#include <cstddef>
 #include <memory>
-#include <vector>
 
-#include "app/core/listener.h"
-#include "app/ui/callback.h"
+#include "app/core/function.h"
+#include "app/core/registry.h"
 #include "app/ui/runtime.h"
 
 namespace velmora {
 
 // A sheet's place in the order of showing: a later sheet has a greater id.
-using SheetId = std::uint64_t;
+using SheetId = Registry<Action>::Id;
 
 // The z-index of the sheets: above the screens, each sheet one above those shown before it.
 inline constexpr int SHEET_BASE_LAYER = 100;
 
-// The shown sheets: the record the stack holds and its readers read.
-struct SheetOrder {
-  struct Entry {
-    SheetId id = 0;
-    Action onEscape;
-  };
-  std::vector<Entry> entries;  // in the order they were shown: the topmost last
-
-  bool isTopmost(SheetId sheet) const { return !entries.empty() && entries.back().id == sheet; }
-};
+// The shown sheets, the record the stack holds and its readers read: each sheet's Escape
+// action under its id, in the order they were shown; the topmost is the newest.
+using SheetOrder = Registry<Action>;
 
 class SheetStack {
  public:
@@ -46,8 +38,8 @@ class SheetStack {
   };
 
   // Puts a sheet on top; `onEscape` runs when Escape is released while it is the topmost.
-  Place push(Action onEscape);
-  std::size_t size() const { return record_->order.entries.size(); }
+  [[nodiscard]] Place push(Action onEscape);
+  std::size_t size() const { return record_->order.size(); }
 
   // The z-index the sheet paints at, above every sheet shown before it; it keeps it while it
   // fades out, off the stack.
@@ -55,7 +47,7 @@ class SheetStack {
 
   const SheetOrder& state() const { return record_->order; }
   // `listener` hears every change of the order.
-  Unsubscribe observe(Listener listener) { return record_->observers.add(std::move(listener)); }
+  Subscription observe(Action listener) { return record_->observers.add(std::move(listener)); }
 
  private:
   // Shared with the places, which may outlive the stack.
@@ -66,7 +58,6 @@ class SheetStack {
   void escapeReleased(Event& event);
 
   std::shared_ptr<Record> record_;
-  SheetId lastId_ = 0;
   Subscription escape_;
 };
 

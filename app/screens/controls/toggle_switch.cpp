@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-View toggleSwitch(bool on, const std::string& name, const Palette& tc, Function<void()> onPress) {
+View toggleSwitch(bool on, const std::string& name, const Palette& tc, Action onPress) {
   return pressable(
       {.surface = div(width(44), height(26), radius(13), background(on ? tc.gold : tc.line),
                       padding(2), alignItems(on ? "flex-end" : "flex-start"),

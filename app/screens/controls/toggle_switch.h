@@ -10,6 +10,6 @@
 
 namespace velmora {
 
-View toggleSwitch(bool on, const std::string& name, const Palette& tc, Function<void()> onPress);
+View toggleSwitch(bool on, const std::string& name, const Palette& tc, Action onPress);
 
 }  // namespace velmora

@@ -7,16 +7,16 @@
 #include <string_view>
 #include <vector>
 
+#include "app/core/function.h"
 #include "app/faces/dial_inputs.h"
 #include "app/faces/display_list.h"
 #include "app/ui/alternating_element.h"
-#include "app/ui/callback.h"
 #include "app/ui/view.h"
 
 namespace velmora {
 
 // Told which part of the dial a tap landed on.
-using PickHandler = Callback<const PickEvent&>;
+using PickHandler = Function<void(const PickEvent&)>;
 
 // The view of `drawing` at `sizePx` × `sizePx`. With `onPick`, a pointer released on an
 // element that reports a pick event calls it once, with the event of the innermost such

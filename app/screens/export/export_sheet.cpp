@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "app/core/base64.h"
 #include "app/core/function.h"
 #include "app/core/palette.h"
 #include "app/faces/dial_view.h"
@@ -12,14 +13,13 @@
 #include "app/screens/controls/message_dialog.h"
 #include "app/screens/controls/modal_sheet.h"
 #include "app/screens/dial/dial_svg_view.h"
-#include "app/core/base64.h"
 #include "app/screens/export/export_picture.h"
 #include "app/screens/export/memory_files.h"
 #include "app/ui/component.h"
 #include "app/ui/html.h"
 #include "app/ui/pressable.h"
-#include "app/ui/runtime.h"
 #include "app/ui/redraw_every_second.h"
+#include "app/ui/runtime.h"
 
 namespace velmora {
 namespace {
@@ -104,7 +104,7 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
 
   View card(const Palette& tc, const Translator& t) {
     const DialInputs dial = picture(tc, t, now());
-    const auto button = [&](std::string label, ButtonEmphasis emphasis, Function<void()> onPress) {
+    const auto button = [&](std::string label, ButtonEmphasis emphasis, Action onPress) {
       const bool filled = emphasis == ButtonEmphasis::primary;
       View inside = busy_ && filled
                         ? spinner(tc)

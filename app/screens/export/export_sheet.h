@@ -6,11 +6,11 @@
 // default place; its hands show the moment it is made. While one action runs the buttons
 // do nothing; every outcome ends in an alert but a successful share.
 #include "app/core/civil_day.h"
+#include "app/core/function.h"
 #include "app/faces/dial_inputs.h"
 #include "app/faces/face_style.h"
 #include "app/screens/app/app_context.h"
 #include "app/screens/export/photo_library.h"
-#include "app/ui/callback.h"
 #include "app/ui/view.h"
 
 namespace velmora {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/core/listener.h"
+#include "app/core/subscription.h"
 #include "app/screens/gestures/gesture_factory.h"
 #include "app/screens/gestures/gesture_tracker.h"
 #include "app/ui/component.h"

@@ -4,9 +4,9 @@
 // top right corner; the backdrop and Escape close it too.
 #include <optional>
 
+#include "app/core/function.h"
 #include "app/screens/app/app_context.h"
 #include "app/screens/info/info_content.h"
-#include "app/ui/callback.h"
 #include "app/ui/view.h"
 
 namespace velmora {
@@ -16,7 +16,7 @@ struct InfoSheetProps {
   bool visible = false;
   InfoContent content{WeekInfo{}};
   Action onClose{};
-  Callback<const Verse&> onOpenVerse{};  // the today view's verse card
+  Function<void(const Verse&)> onOpenVerse{};  // the today view's verse card
   friend bool operator==(const InfoSheetProps&, const InfoSheetProps&) = default;
 };
 

@@ -2,9 +2,9 @@
 // The today summary of the information sheet: the live time (for today, on faces that do
 // not show it themselves), the date, the verse of the day (a press opens it) and the next
 // feast. It redraws on the page's second tick while it is shown.
+#include "app/core/function.h"
 #include "app/screens/app/app_context.h"
 #include "app/screens/info/info_content.h"
-#include "app/ui/callback.h"
 #include "app/ui/view.h"
 
 namespace velmora {
@@ -12,7 +12,7 @@ namespace velmora {
 struct TodayInfoProps {
   AppContext* app = nullptr;
   TodayInfo info;
-  Callback<const Verse&> onOpenVerse{};
+  Function<void(const Verse&)> onOpenVerse{};
   friend bool operator==(const TodayInfoProps&, const TodayInfoProps&) = default;
 };
 

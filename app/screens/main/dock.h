@@ -5,10 +5,10 @@
 #include <array>
 #include <string>
 
+#include "app/core/function.h"
 #include "app/faces/dial_inputs.h"
 #include "app/faces/face_style.h"
 #include "app/screens/app/app_context.h"
-#include "app/ui/callback.h"
 #include "app/ui/view.h"
 
 namespace velmora {

@@ -8,12 +8,12 @@
 #include "app/faces/catalogue.h"
 #include "app/screens/appearance/appearance_sheet.h"
 #include "app/screens/calendar/calendar_sheet.h"
-#include "app/screens/info/info_sheet.h"
-#include "app/screens/timer/prayer_timer.h"
 #include "app/screens/gestures/gesture_area.h"
+#include "app/screens/info/info_sheet.h"
 #include "app/screens/main/dial_stage.h"
 #include "app/screens/main/dock.h"
 #include "app/screens/main/preview_banner.h"
+#include "app/screens/timer/prayer_timer.h"
 #include "app/ui/component.h"
 #include "app/ui/html.h"
 #include "app/ui/pressable.h"
@@ -33,8 +33,7 @@ struct StageSize {
 };
 
 // A button drawn as a symbol, named for assistive tools by what it does.
-View roundButton(const std::string& symbol, std::string name, const Palette& tc,
-                 Function<void()> onPress) {
+View roundButton(const std::string& symbol, std::string name, const Palette& tc, Action onPress) {
   return pressable({.surface = div(width(36), height(36), radius(18), alignItems("center"),
                                    justifyContent("center"),
                                    text(symbol, color(tc.inkDim), fontSize(19), lineHeight(19))),
@@ -234,7 +233,7 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
   Action closeAppearance_;
   Action enterAdjustment_;
   Action closeInfo_;
-  Callback<const Verse&> openVerse_;
+  Function<void(const Verse&)> openVerse_;
   Action openCalendar_;
   Action closeCalendar_;
   Action openTimer_;

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "app/core/function.h"
 #include "app/core/translate.h"
 #include "app/screens/app/app_context.h"
-#include "app/ui/callback.h"
 #include "app/ui/view.h"
 
 namespace velmora {

@@ -16,7 +16,7 @@ View section(const Palette& tc, std::string title, std::vector<View> rows) {
 }
 
 View settingsRow(const Palette& tc, std::string label, std::string hint, View trailing,
-                 Function<void()> onPress) {
+                 Action onPress) {
   View content = row(
       alignItems("center"), justifyContent("space-between"), gap(12), padding(14),
       column(flex(1), text(std::move(label), color(tc.ink), fontSize(15)),

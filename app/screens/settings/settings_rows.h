@@ -16,6 +16,6 @@ View section(const Palette& tc, std::string title, std::vector<View> rows);
 // A row: the label (and a hint under it) on the left, `trailing` on the right; pressable
 // when `onPress` is given.
 View settingsRow(const Palette& tc, std::string label, std::string hint, View trailing,
-                 Function<void()> onPress = {});
+                 Action onPress = {});
 
 }  // namespace velmora

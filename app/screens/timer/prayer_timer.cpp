@@ -79,8 +79,7 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
                       textAlign("center"), margin(6, 0, 18, 0)),
                  row(flexWrap("wrap"), justifyContent("center"), gap(10), std::move(presets)));
     }
-    const auto button = [&](const std::string& label, ButtonEmphasis emphasis,
-                            Function<void()> onPress) {
+    const auto button = [&](const std::string& label, ButtonEmphasis emphasis, Action onPress) {
       const bool filled = emphasis == ButtonEmphasis::primary;
       return div(flex(1),
                  pressable({.surface = div(

@@ -6,8 +6,8 @@
 #include <array>
 #include <string>
 
+#include "app/core/function.h"
 #include "app/screens/app/app_context.h"
-#include "app/ui/callback.h"
 #include "app/ui/view.h"
 
 namespace velmora {
