@@ -18,29 +18,28 @@ struct Named {
   Action onReached;
 };
 
-std::string walkOldestFirst(const Registry<Named>& registry) {
-  std::string reached;
-  registry.visitOldestFirst([&](const Named& entry) {
-    reached += entry.name;
-    entry.onReached();
-    return true;
-  });
-  return reached;
-}
+enum class Order { oldestFirst, newestFirst };
 
-std::string walkNewestFirst(const Registry<Named>& registry) {
+// The names of the entries one walk reaches, in the order reached.
+std::string walk(const Registry<Named>& registry, Order order = Order::oldestFirst) {
   std::string reached;
-  registry.visitNewestFirst([&](const Named& entry) {
+  const auto visit = [&](const Named& entry) {
     reached += entry.name;
     entry.onReached();
     return true;
-  });
+  };
+  if (order == Order::oldestFirst) {
+    registry.visitOldestFirst(visit);
+  } else {
+    registry.visitNewestFirst(visit);
+  }
   return reached;
 }
 
 TEST(Registry, AWalkSkipsWhatIsRemovedMeanwhileAndMeetsAdditionsOnlyOldestFirst) {
   // In both orders b, met in the middle, removes the entry still to come and adds d.
-  for (const bool oldestFirst : {true, false}) {
+  for (const Order order : {Order::oldestFirst, Order::newestFirst}) {
+    const bool oldestFirst = order == Order::oldestFirst;
     Registry<Named> registry;
     std::optional<Subscription> added;
     Subscription a = registry.add({"a", {}});
@@ -51,11 +50,9 @@ TEST(Registry, AWalkSkipsWhatIsRemovedMeanwhileAndMeetsAdditionsOnlyOldestFirst)
     };
     const Subscription b = registry.add({"b", removeTheNextAndAddD});
     c = registry.add({"c", {}});
-    EXPECT_EQ(oldestFirst ? walkOldestFirst(registry) : walkNewestFirst(registry),
-              oldestFirst ? "abd" : "cb")
-        << oldestFirst;
+    EXPECT_EQ(walk(registry, order), oldestFirst ? "abd" : "cb") << oldestFirst;
     EXPECT_EQ(registry.size(), 3u);
-    EXPECT_EQ(walkOldestFirst(registry), oldestFirst ? "abd" : "bcd");  // the gap is closed
+    EXPECT_EQ(walk(registry), oldestFirst ? "abd" : "bcd");  // the gap is closed
   }
 }
 
@@ -74,13 +71,7 @@ TEST(Registry, AnEntryMayEndTheRegistryWhileItIsWalked) {
   auto registry = std::make_unique<Registry<Named>>();
   Subscription first = registry->add({"a", [&] { registry.reset(); }});
   Subscription second = registry->add({"b", {}});
-  std::string reached;
-  registry->visitOldestFirst([&](const Named& entry) {
-    reached += entry.name;
-    entry.onReached();
-    return true;
-  });
-  EXPECT_EQ(reached, "ab");  // the walk held the record to its end
+  EXPECT_EQ(walk(*registry), "ab");  // the walk held the record to its end
   first.reset();             // ending after the registry is gone does nothing
   second.reset();
 }
