@@ -57,6 +57,7 @@ SecondTick::SecondTick(Scheduler& scheduler) : state_(std::make_shared<State>(sc
 SecondTick::~SecondTick() { state_->stop(); }
 
 Subscription SecondTick::subscribeSecond(Action listener) {
+  // Held by pointer: the ending below is a lambda, which never changes its captures.
   auto removal = std::make_shared<Subscription>(state_->listeners.add(std::move(listener)));
   if (!state_->timerActive() && !state_->listeners.empty() && !state_->paused) state_->start();
   return Subscription([weak = std::weak_ptr<State>(state_), removal] {
