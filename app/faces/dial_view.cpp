@@ -1,7 +1,5 @@
 #include "app/faces/dial_view.h"
 
-#include <iterator>
-
 #include "app/faces/band_layout.h"
 #include "app/faces/face_drawing.h"
 #include "app/faces/geometry.h"
@@ -58,12 +56,6 @@ void DialUnderHands(const DialInputs& inputs, DisplayList& out) {
   if (inputs.layers.prayer) drawPrayerMarks(out, inputs.now, layout.faceR, tc);
 }
 
-DisplayList DialHands(const DialInputs& inputs) {
-  DisplayList out;
-  DialHands(inputs, out);
-  return out;
-}
-
 void DialHands(const DialInputs& inputs, DisplayList& out) {
   drawHands(out, inputs.face, inputs.now, cachedBands(inputs.layers, inputs.face.rings).faceR,
             inputs.tc);
@@ -71,9 +63,7 @@ void DialHands(const DialInputs& inputs, DisplayList& out) {
 
 DisplayList DialView(const DialInputs& inputs) {
   DisplayList out = DialUnderHands(inputs);
-  DisplayList hands = DialHands(inputs);
-  out.insert(out.end(), std::make_move_iterator(hands.begin()),
-             std::make_move_iterator(hands.end()));
+  DialHands(inputs, out);
   return out;
 }
 

@@ -11,12 +11,11 @@ namespace velmora {
 // marks and the hands. Rings, prayer marks and face report their pick events.
 DisplayList DialView(const DialInputs& inputs);
 
-// DialView in its two layers: everything under the hands, then the hands (with the centre
-// boss). Only the second changes from one second to the next.
-DisplayList DialUnderHands(const DialInputs& inputs);
-DisplayList DialHands(const DialInputs& inputs);
-// Each layer appended to `out`, so that a dial drawn again and again reuses its lists.
+// DialView in its two layers, each appended to `out` (so that a dial drawn again and again
+// reuses its lists): everything under the hands, then the hands (with the centre boss).
+// Only the second changes from one second to the next.
 void DialUnderHands(const DialInputs& inputs, DisplayList& out);
 void DialHands(const DialInputs& inputs, DisplayList& out);
+DisplayList DialUnderHands(const DialInputs& inputs);
 
 }  // namespace velmora
