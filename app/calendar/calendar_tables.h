@@ -4,10 +4,14 @@
 #include <array>
 #include <string_view>
 
+#include "app/calendar/hemisphere.h"
+
 namespace velmora {
 
-// A season by whole months (meteorological, northern hemisphere). Its colour is the
-// palette token named like its key; its texts are season.<key> and seasonRange.<key>.
+// A season by whole months (meteorological; the months are those of the northern
+// hemisphere, and the south has each season six months later). Its colour is the palette
+// token named like its key; its texts are season.<key>, and seasonRange.<key> names the
+// months of the season of that key in the north.
 struct Season {
   std::string_view key;
   std::string_view en;
@@ -23,8 +27,14 @@ inline constexpr std::array<Season, 4> SEASONS = {{
     {"autumn", "Autumn", {8, 9, 10}, "leaf"},
 }};
 
-// The season whose months hold `month`; a month outside 0 … 11 gives winter.
-const Season& seasonOfMonth(int month);
+// The season whose months hold `month` in the hemisphere; a month outside 0 … 11 gives
+// winter.
+const Season& seasonOfMonth(int month, Hemisphere hemisphere = Hemisphere::north);
+
+// The season of the north whose months the season has in the hemisphere: the season
+// itself in the north, the opposite one in the south (summer lies in winter's months).
+// Its key names the season's months (seasonRange.<key>) and its place on the season ring.
+const Season& seasonOfSameMonths(const Season& season, Hemisphere hemisphere);
 
 // A label of the weekday ring; the sabbath (Sunday) is drawn in goldDim.
 struct WeekdayLabel {

@@ -1,0 +1,37 @@
+#pragma once
+// ChurchCalendar: which church's reckoning the feasts and seasons follow, as the user
+// chooses it in Settings and the store keeps it (stored under "churchCalendar" by key).
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace velmora {
+
+enum class ChurchCalendar : uint8_t {
+  western,     // Gregorian Easter and fixed feasts
+  easternNew,  // Pascha by the Julian reckoning, fixed feasts on their Gregorian dates
+  easternOld,  // Pascha by the Julian reckoning, fixed feasts on their Julian dates
+};
+
+// The choices in Settings' order, each with its stored key; texts churchCalendar.<key>.
+struct ChurchCalendarChoice {
+  ChurchCalendar calendar;
+  std::string_view key;
+};
+inline constexpr std::array<ChurchCalendarChoice, 3> CHURCH_CALENDARS = {{
+    {ChurchCalendar::western, "western"},
+    {ChurchCalendar::easternNew, "easternNew"},
+    {ChurchCalendar::easternOld, "easternOld"},
+}};
+
+inline constexpr ChurchCalendar DEFAULT_CHURCH_CALENDAR = ChurchCalendar::western;
+
+std::string_view churchCalendarKey(ChurchCalendar calendar);
+// The calendar stored under `key`; nothing for an unknown key.
+std::optional<ChurchCalendar> churchCalendarOfKey(std::string_view key);
+
+// Whether the calendar counts its moveable feasts from the Julian Pascha.
+constexpr bool isEastern(ChurchCalendar calendar) { return calendar != ChurchCalendar::western; }
+
+}  // namespace velmora
