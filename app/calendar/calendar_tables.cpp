@@ -4,17 +4,6 @@
 
 namespace velmora {
 
-namespace {
-
-// Six months on: the same place in the list, two seasons further.
-const Season& opposite(const Season& season) {
-  std::size_t place = 0;
-  while (place + 1 < SEASONS.size() && SEASONS[place].key != season.key) ++place;
-  return SEASONS[(place + 2) % SEASONS.size()];
-}
-
-}  // namespace
-
 const Season& seasonOfMonth(int month, Hemisphere hemisphere) {
   for (const Season& season : SEASONS) {
     if (std::find(season.months.begin(), season.months.end(), month) != season.months.end()) {
@@ -24,8 +13,15 @@ const Season& seasonOfMonth(int month, Hemisphere hemisphere) {
   return SEASONS.front();
 }
 
+std::size_t placeOfMonths(const Season& season, Hemisphere hemisphere) {
+  std::size_t place = 0;
+  while (place + 1 < SEASONS.size() && SEASONS[place].key != season.key) ++place;
+  // Six months on: two seasons further.
+  return hemisphere == Hemisphere::south ? (place + 2) % SEASONS.size() : place;
+}
+
 const Season& seasonOfSameMonths(const Season& season, Hemisphere hemisphere) {
-  return hemisphere == Hemisphere::south ? opposite(season) : season;
+  return SEASONS[placeOfMonths(season, hemisphere)];
 }
 
 }  // namespace velmora

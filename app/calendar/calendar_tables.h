@@ -2,6 +2,7 @@
 // The natural year as the dial rings print it: the four seasons by month, the weekday
 // labels and the month labels (English in every language).
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "app/calendar/hemisphere.h"
@@ -31,9 +32,11 @@ inline constexpr std::array<Season, 4> SEASONS = {{
 // winter.
 const Season& seasonOfMonth(int month, Hemisphere hemisphere = Hemisphere::north);
 
-// The season of the north whose months the season has in the hemisphere: the season
-// itself in the north, the opposite one in the south (summer lies in winter's months).
-// Its key names the season's months (seasonRange.<key>) and its place on the season ring.
+// The place in SEASONS of the season of the north whose months the season has in the
+// hemisphere: its own in the north, the opposite one's in the south (summer lies in
+// winter's months). It is the season's place on the season ring.
+std::size_t placeOfMonths(const Season& season, Hemisphere hemisphere);
+// The season at that place; its key names the season's months (seasonRange.<key>).
 const Season& seasonOfSameMonths(const Season& season, Hemisphere hemisphere);
 
 // A label of the weekday ring; the sabbath (Sunday) is drawn in goldDim.

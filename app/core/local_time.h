@@ -6,6 +6,7 @@
 // through the C library (SystemLocalTime); everything else stays pure and receives a
 // LocalTime when it needs the zone.
 #include <cstdint>
+#include <string>
 
 #include "app/core/civil_day.h"
 
@@ -35,6 +36,10 @@ class LocalTime {
   // forward by the length of the gap; a time that occurs twice gives the earlier instant.
   // These are the rules of JavaScript's Date.
   virtual int64_t fromLocal(const LocalDateTime& wallClock) const = 0;
+
+  // The zone's name in the time-zone database ("Europe/Berlin"), or empty where it is not
+  // known.
+  virtual std::string zoneName() const { return {}; }
 };
 
 // Local midnight (00:00:00.000) of a calendar day, or the first instant of the day when a

@@ -1,6 +1,9 @@
 #include "app/core/system_local_time.h"
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <system_error>
 
 static_assert(sizeof(std::time_t) >= 8, "SystemLocalTime needs a 64-bit time_t");
 
@@ -61,6 +64,16 @@ int64_t SystemLocalTime::fromLocal(const LocalDateTime& wallClock) const {
   if (beforeFits && afterFits) return withBefore < withAfter ? withBefore : withAfter;
   if (afterFits) return withAfter;
   return withBefore;
+}
+
+std::string SystemLocalTime::zoneName() const {
+  // TZ=":Europe/Berlin" and TZ="Europe/Berlin" name the same zone.
+  if (const char* zone = std::getenv("TZ"); zone && *zone) return zone[0] == ':' ? zone + 1 : zone;
+  std::error_code error;
+  const std::string target = std::filesystem::read_symlink("/etc/localtime", error).string();
+  constexpr std::string_view FOLDER = "zoneinfo/";
+  const std::size_t found = target.rfind(FOLDER);
+  return error || found == std::string::npos ? std::string() : target.substr(found + FOLDER.size());
 }
 
 }  // namespace velmora

@@ -10,6 +10,8 @@ class SystemLocalTime final : public LocalTime {
   SystemLocalTime();
   LocalDateTime toLocal(int64_t instantMs) const override;
   int64_t fromLocal(const LocalDateTime& wallClock) const override;
+  // TZ's zone, else the zone /etc/localtime links to.
+  std::string zoneName() const override;
 };
 
 }  // namespace velmora

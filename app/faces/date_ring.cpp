@@ -26,7 +26,7 @@ void drawDateRing(DisplayList& out, const Band& band, const RingContext& ring) {
   const double festivalRadius = std::min(14.0, width / 2);
   const CivilDay viewed = ring.viewDate;
   const int days = daysInMonth(viewed.year, viewed.month);
-  const std::vector<Festival> festivals = festivalsOfMonth(viewed.year, viewed.month);
+  const std::vector<Festival> festivals = festivalsOfMonth(viewed.year, viewed.month, ring.calendar);
   // Today is marked only in its own month, whichever day of it is viewed.
   const bool todayInView = ring.today.year == viewed.year && ring.today.month == viewed.month;
   const int today = todayInView ? ring.today.day : 0;

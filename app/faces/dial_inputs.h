@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/calendar/church_calendar.h"
+#include "app/calendar/hemisphere.h"
 #include "app/core/local_time.h"
 #include "app/core/palette.h"
 #include "app/core/translate.h"
@@ -79,11 +81,15 @@ struct DialScene {
   // The side the dial is shown at, in pixels: below full size the illustration's strokes
   // keep at least one pixel's width.
   double shownSize = 1000;
+  // Whose feasts the days ring marks, and where the natural seasons fall.
+  ChurchCalendar calendar = ChurchCalendar::western;
+  Hemisphere hemisphere = Hemisphere::north;
 
   friend bool operator==(const DialScene& a, const DialScene& b) {
     return &a.tc == &b.tc && a.t == b.t && &a.face == &b.face && a.layers == b.layers &&
            a.viewDate == b.viewDate && a.verseOffset == b.verseOffset &&
-           a.artXform == b.artXform && a.bgFill == b.bgFill && a.shownSize == b.shownSize;
+           a.artXform == b.artXform && a.bgFill == b.bgFill && a.shownSize == b.shownSize &&
+           a.calendar == b.calendar && a.hemisphere == b.hemisphere;
   }
 };
 

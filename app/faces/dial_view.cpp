@@ -45,7 +45,7 @@ void DialUnderHands(const DialInputs& inputs, DisplayList& out) {
     out.push_back({Rect{0, 0, CANVAS_SIZE, CANVAS_SIZE}, Paint{.fill = tc.bg}});
   }
   drawBezel(out, inputs.face, tc);
-  const RingContext ring{tc, inputs.viewDate, inputs.now.day};
+  const RingContext ring{tc, inputs.viewDate, inputs.now.day, inputs.calendar, inputs.hemisphere};
   for (RingLayer layer : RING_LAYERS) {
     if (const std::optional<Band>& band = layout.band(layer)) {
       RING_DRAWERS[static_cast<std::size_t>(layer)](out, *band, ring);

@@ -13,6 +13,8 @@ struct RingContext {
   const Palette& tc;
   CivilDay viewDate;
   CivilDay today;
+  ChurchCalendar calendar = ChurchCalendar::western;
+  Hemisphere hemisphere = Hemisphere::north;
 };
 
 void drawSeasonRing(DisplayList& out, const Band& band, const RingContext& ring);

@@ -8,8 +8,8 @@
 namespace velmora {
 namespace {
 
-// Where each season of SEASONS sits: its sector (winter centred on 12 o'clock) and the
-// angle of its label.
+// Where each season of SEASONS sits in the north: its sector (winter's months centred on
+// 12 o'clock) and the angle of its label.
 struct SeasonPlace {
   double from, to, label;
 };
@@ -43,10 +43,10 @@ std::string seasonLabel(std::string_view en) {
 }  // namespace
 
 void drawSeasonRing(DisplayList& out, const Band& band, const RingContext& ring) {
-  const Season& current = seasonOfMonth(ring.viewDate.month);
-  for (std::size_t i = 0; i < SEASONS.size(); ++i) {
-    const Season& season = SEASONS[i];
-    out.push_back({Path{ringSectorPath(band.out, band.in, SEASON_PLACES[i].from, SEASON_PLACES[i].to)},
+  const Season& current = seasonOfMonth(ring.viewDate.month, ring.hemisphere);
+  for (const Season& season : SEASONS) {
+    const SeasonPlace& place = SEASON_PLACES[placeOfMonths(season, ring.hemisphere)];
+    out.push_back({Path{ringSectorPath(band.out, band.in, place.from, place.to)},
                    Paint{.fill = seasonColour(ring.tc, season.key),
                          .opacity = season.key == current.key ? CURRENT_OPACITY : OTHER_OPACITY},
                    {},
@@ -54,10 +54,9 @@ void drawSeasonRing(DisplayList& out, const Band& band, const RingContext& ring)
   }
   out.push_back(ringOutline(band, ring.tc));
   for (double angle : SEASON_DIVIDERS) out.push_back(ringDivider(band, angle, ring.tc));
-  for (std::size_t i = 0; i < SEASONS.size(); ++i) {
-    const Season& season = SEASONS[i];
+  for (const Season& season : SEASONS) {
     const bool isCurrent = season.key == current.key;
-    const RingSpot spot = ringSpot(band.out - LABEL_INSET, SEASON_PLACES[i].label);
+    const RingSpot spot = ringSpot(band.out - LABEL_INSET, SEASON_PLACES[placeOfMonths(season, ring.hemisphere)].label);
     Element label = ringLabel(spot, seasonLabel(season.en), LABEL_SIZE,
                               isCurrent ? ring.tc.gold : ring.tc.inkDim,
                               isCurrent ? FontWeight::bold : FontWeight::regular);

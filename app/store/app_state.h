@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/calendar/church_calendar.h"
+#include "app/calendar/hemisphere.h"
 #include "app/calendar/reminder.h"
 #include "app/core/civil_day.h"
 #include "app/core/state_store.h"
@@ -34,6 +36,14 @@ struct AppState {
   bool randomFace = false;
   std::string randomFaceDate;  // YYYY-MM-DD of the last random pick, or empty
   Shared<std::vector<Reminder>> reminders;
+  ChurchCalendar churchCalendar = DEFAULT_CHURCH_CALENDAR;
+  HemisphereChoice hemisphereChoice = HemisphereChoice::fromTimeZone;
+
+  // Kept by the store from the fields above, so that views read them as fields: the theme
+  // shown today (the church year's theme of today's colour while that is chosen) and the
+  // hemisphere of the natural seasons.
+  std::string shownTheme{DEFAULT_THEME};
+  Hemisphere hemisphere = Hemisphere::north;
 };
 
 // The day the dial shows: the chosen day, or today.

@@ -8,6 +8,7 @@
 #include "app/calendar/notifications.h"
 #include "app/core/date_text.h"
 #include "app/faces/catalogue.h"
+#include "app/store/church_year_theme.h"
 #include "app/store/stored_settings.h"
 
 namespace velmora {
@@ -34,8 +35,18 @@ ArtXform placementOf(const AppState& state, std::string_view dialId) {
   return found == state.artXforms->end() ? ArtXform{} : clampedArtXform(found->second);
 }
 
-AppStore::AppStore(StoreServices services) : services_(std::move(services)) {
-  state_.update([this](AppState& state) { state.today = presentDay(); });
+template <class Change>
+void AppStore::update(Change&& change) {
+  state_.update([&change, this](AppState& state) {
+    std::forward<Change>(change)(state);
+    state.shownTheme = shownThemeOn(state.themeKey, state.today, state.churchCalendar);
+    state.hemisphere = hemisphereFor(state.hemisphereChoice, zone_);
+  });
+}
+
+AppStore::AppStore(StoreServices services)
+    : services_(std::move(services)), zone_(services_.localTime.zoneName()) {
+  update([this](AppState& state) { state.today = presentDay(); });
   languageWatch_ = services_.language.observe([this] {
     if (anyUntitledNotifies(*state().reminders)) rescheduleReminders();
   });
@@ -46,12 +57,22 @@ CivilDay AppStore::presentDay() const {
 }
 
 void AppStore::setTheme(std::string_view key) {
-  state_.update([key](AppState& state) { state.themeKey = std::string(key); });
+  update([key](AppState& state) { state.themeKey = std::string(key); });
   services_.storage.setItem(storage_keys::THEME, key);
 }
 
+void AppStore::setChurchCalendar(ChurchCalendar calendar) {
+  update([calendar](AppState& state) { state.churchCalendar = calendar; });
+  services_.storage.setItem(storage_keys::CHURCH_CALENDAR, churchCalendarKey(calendar));
+}
+
+void AppStore::setHemisphereChoice(HemisphereChoice choice) {
+  update([choice](AppState& state) { state.hemisphereChoice = choice; });
+  services_.storage.setItem(storage_keys::HEMISPHERE, hemisphereChoiceKey(choice));
+}
+
 void AppStore::setFace(std::string_view dialId) {
-  state_.update([dialId](AppState& state) { state.faceKey = std::string(dialId); });
+  update([dialId](AppState& state) { state.faceKey = std::string(dialId); });
   services_.storage.setItem(storage_keys::FACE, dialId);
 }
 
@@ -64,7 +85,7 @@ void AppStore::setArtXform(const ArtXformChange& change) {
   applyIfGiven(change.offY, placement.offY);
   ArtXforms placements = *current.artXforms;
   placements.insert_or_assign(current.faceKey, clampedArtXform(placement));
-  state_.update([&placements](AppState& state) { state.artXforms = std::move(placements); });
+  update([&placements](AppState& state) { state.artXforms = std::move(placements); });
   services_.storage.setItem(storage_keys::ART_XFORMS, artXformsText(*state().artXforms));
 }
 
@@ -73,7 +94,7 @@ void AppStore::resetArtXform() {
   if (const auto found = placements.find(state().faceKey); found != placements.end()) {
     placements.erase(found);
   }
-  state_.update([&placements](AppState& state) { state.artXforms = std::move(placements); });
+  update([&placements](AppState& state) { state.artXforms = std::move(placements); });
   services_.storage.setItem(storage_keys::ART_XFORMS, artXformsText(*state().artXforms));
 }
 
@@ -81,7 +102,7 @@ void AppStore::toggleLayer(std::string_view layer) {
   const auto field = std::find_if(LAYER_FIELDS.begin(), LAYER_FIELDS.end(),
                                   [layer](const LayerField& known) { return known.name == layer; });
   if (field == LAYER_FIELDS.end()) return;
-  state_.update([member = field->member](AppState& state) {
+  update([member = field->member](AppState& state) {
     state.layers.*member = !(state.layers.*member);
   });
   services_.storage.setItem(storage_keys::LAYERS, layersText(state().layers));
@@ -90,14 +111,14 @@ void AppStore::toggleLayer(std::string_view layer) {
 void AppStore::setViewDate(std::int64_t instantMs) {
   const CivilDay day = localDay(instantMs, services_.localTime);
   const CivilDay today = presentDay();
-  state_.update([day, today](AppState& state) {
+  update([day, today](AppState& state) {
     state.today = today;
     state.viewDate = day == today ? std::nullopt : std::optional<CivilDay>(day);
   });
 }
 
 void AppStore::setRandomFace(bool on) {
-  state_.update([on](AppState& state) { state.randomFace = on; });
+  update([on](AppState& state) { state.randomFace = on; });
   services_.storage.setItem(storage_keys::RANDOM_FACE, randomFaceText(on));
   if (on) maybeRotateFace();
 }
@@ -117,7 +138,7 @@ void AppStore::maybeRotateFace() {
   const std::string_view picked =
       candidates[std::min(candidates.size() - 1, static_cast<std::size_t>(index))];
 
-  state_.update([picked, &today](AppState& state) {
+  update([picked, &today](AppState& state) {
     state.faceKey = std::string(picked);
     state.randomFaceDate = today;
   });
@@ -128,7 +149,7 @@ void AppStore::maybeRotateFace() {
 void AppStore::addReminder(Reminder reminder) {
   std::vector<Reminder> reminders = *state().reminders;
   reminders.push_back(std::move(reminder));
-  state_.update([&reminders](AppState& state) { state.reminders = std::move(reminders); });
+  update([&reminders](AppState& state) { state.reminders = std::move(reminders); });
   saveReminders();
 }
 
@@ -144,14 +165,14 @@ void AppStore::updateReminder(std::string_view id, const ReminderChange& change)
     applyIfGiven(change.notify, found->notify);
     found->stored.reset();  // changed: written in full from now on
   }
-  state_.update([&reminders](AppState& state) { state.reminders = std::move(reminders); });
+  update([&reminders](AppState& state) { state.reminders = std::move(reminders); });
   saveReminders();
 }
 
 void AppStore::deleteReminder(std::string_view id) {
   std::vector<Reminder> reminders = *state().reminders;
   std::erase_if(reminders, [id](const Reminder& reminder) { return reminder.id == id; });
-  state_.update([&reminders](AppState& state) { state.reminders = std::move(reminders); });
+  update([&reminders](AppState& state) { state.reminders = std::move(reminders); });
   saveReminders();
 }
 
@@ -184,11 +205,15 @@ void AppStore::loadPersistedSettings() {
   if (const auto text = stored(storage_keys::REMINDERS)) reminders = readStoredReminders(*text);
   std::optional<Layers> layers;
   if (const auto text = stored(storage_keys::LAYERS)) layers = readLayers(*text, DEFAULT_LAYERS);
+  std::optional<ChurchCalendar> churchCalendar;
+  if (const auto key = stored(storage_keys::CHURCH_CALENDAR)) churchCalendar = churchCalendarOfKey(*key);
+  std::optional<HemisphereChoice> hemisphereChoice;
+  if (const auto key = stored(storage_keys::HEMISPHERE)) hemisphereChoice = hemisphereChoiceOfKey(*key);
 
   const bool anything = (randomFace && *randomFace == "1") || randomFaceDate || theme || face ||
-                        placements || reminders || layers;
+                        placements || reminders || layers || churchCalendar || hemisphereChoice;
   if (anything) {
-    state_.update([&](AppState& state) {
+    update([&](AppState& state) {
       if (randomFace && *randomFace == "1") state.randomFace = true;
       applyIfGiven(randomFaceDate, state.randomFaceDate);
       applyIfGiven(theme, state.themeKey);
@@ -196,6 +221,8 @@ void AppStore::loadPersistedSettings() {
       if (placements) state.artXforms = std::move(*placements);
       if (reminders) state.reminders = std::move(*reminders);
       applyIfGiven(layers, state.layers);
+      applyIfGiven(churchCalendar, state.churchCalendar);
+      applyIfGiven(hemisphereChoice, state.hemisphereChoice);
     });
   }
   maybeRotateFace();
@@ -205,7 +232,7 @@ void AppStore::loadPersistedSettings() {
 void AppStore::followClock() {
   const CivilDay today = presentDay();
   if (today == state().today) return;
-  state_.update([today](AppState& state) { state.today = today; });
+  update([today](AppState& state) { state.today = today; });
 }
 
 }  // namespace velmora

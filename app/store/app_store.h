@@ -60,7 +60,10 @@ class AppStore {
   // The listener hears every change; views read fields through Component::read.
   Subscription observe(Action listener) { return state_.observe(std::move(listener)); }
 
+  // A theme key, or CHURCH_YEAR_THEME for the theme of the day's liturgical colour.
   void setTheme(std::string_view key);
+  void setChurchCalendar(ChurchCalendar calendar);
+  void setHemisphereChoice(HemisphereChoice choice);
   void setFace(std::string_view dialId);
   // Changes the given members of the current face's placement, each held within its limits.
   void setArtXform(const ArtXformChange& change);
@@ -89,10 +92,14 @@ class AppStore {
 
  private:
   CivilDay presentDay() const;
+  // Changes the state and brings the fields kept from others up to date with it.
+  template <class Change>
+  void update(Change&& change);
   void saveReminders();
   void rescheduleReminders();
 
   StoreServices services_;
+  std::string zone_;  // the time zone at start, for the hemisphere
   StateStore<AppState> state_;
   Subscription languageWatch_;
 };

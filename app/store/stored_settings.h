@@ -20,6 +20,8 @@ inline constexpr std::string_view LAYERS = "layers";
 inline constexpr std::string_view RANDOM_FACE = "randomFace";
 inline constexpr std::string_view RANDOM_FACE_DATE = "randomFaceDate";
 inline constexpr std::string_view REMINDERS = "reminders";
+inline constexpr std::string_view CHURCH_CALENDAR = "churchCalendar";
+inline constexpr std::string_view HEMISPHERE = "hemisphere";
 }  // namespace storage_keys
 
 // {"season":false,"month":true,…}

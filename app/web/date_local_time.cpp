@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace velmora::web {
 namespace {
@@ -25,6 +26,15 @@ EM_JS(double, instantOfLocalFields,
   return date.getTime();
 });
 
+// The zone's name, as a UTF-8 string the caller frees; empty where Intl does not say.
+EM_JS(char*, readZoneName, (), {
+  const zone = Intl.DateTimeFormat().resolvedOptions().timeZone || "";
+  const length = lengthBytesUTF8(zone) + 1;
+  const text = _malloc(length);
+  stringToUTF8(zone, text, length);
+  return text;
+});
+
 }  // namespace
 
 LocalDateTime DateLocalTime::toLocal(int64_t instantMs) const {
@@ -38,6 +48,13 @@ int64_t DateLocalTime::fromLocal(const LocalDateTime& wallClock) const {
   return static_cast<int64_t>(std::llround(instantOfLocalFields(
       wallClock.day.year, wallClock.day.month, wallClock.day.day, wallClock.hour,
       wallClock.minute, wallClock.second, wallClock.millisecond)));
+}
+
+std::string DateLocalTime::zoneName() const {
+  char* text = readZoneName();
+  std::string zone(text);
+  std::free(text);
+  return zone;
 }
 
 }  // namespace velmora::web

@@ -8,6 +8,8 @@ class DateLocalTime final : public LocalTime {
  public:
   LocalDateTime toLocal(int64_t instantMs) const override;
   int64_t fromLocal(const LocalDateTime& wallClock) const override;
+  // Intl's zone of the page.
+  std::string zoneName() const override;
 };
 
 }  // namespace velmora::web

@@ -1,13 +1,17 @@
 #pragma once
 // Test helper: a LocalTime whose zone is a fixed distance from UTC (no daylight saving),
 // usable in every build, the page's included.
+#include <string>
+#include <utility>
+
 #include "app/core/local_time.h"
 
 namespace velmora::testing {
 
 class FixedOffsetLocalTime final : public LocalTime {
  public:
-  explicit FixedOffsetLocalTime(int offsetMinutes = 0) : offsetMs_(int64_t{offsetMinutes} * 60'000) {}
+  explicit FixedOffsetLocalTime(int offsetMinutes = 0, std::string zoneName = {})
+      : offsetMs_(int64_t{offsetMinutes} * 60'000), zoneName_(std::move(zoneName)) {}
 
   LocalDateTime toLocal(int64_t instantMs) const override {
     const int64_t wallMs = instantMs + offsetMs_;
@@ -30,8 +34,11 @@ class FixedOffsetLocalTime final : public LocalTime {
     return wallMs - offsetMs_;
   }
 
+  std::string zoneName() const override { return zoneName_; }
+
  private:
   int64_t offsetMs_;
+  std::string zoneName_;
 };
 
 }  // namespace velmora::testing

@@ -61,7 +61,7 @@ test("every control has a name, in English and in German", async () => {
 
 test("the dial is one image whose name follows the minute, and the chosen language is checked", async () => {
   const { context, page } = await openApp(served, { clock: THURSDAY });
-  const dial = page.getByRole("img", { name: /^Thursday, March 5, 2026, 10:00, Spring\. / });
+  const dial = page.getByRole("img", { name: /^Thursday, March 5, 2026, 10:00, Lent\. / });
   await dial.waitFor();
   assert.equal(await mainDial(page).getAttribute("aria-live"), null, "nothing is announced unasked");
   await page.clock.runFor(2000);

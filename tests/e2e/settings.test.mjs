@@ -160,3 +160,25 @@ test("presses while a picture is being made do nothing", async () => {
   assert.equal(await page.evaluate(() => window.heldPictures.length), 0);
   await context.close();
 });
+
+// The day numbers the days ring marks as feasts: each feast is a ring around its number.
+const feastDays = (page) =>
+  page.locator("#root svg").first().locator("g > circle[fill=none] + text").allTextContents();
+
+test("the old church calendar moves the feasts of January on the days ring", async () => {
+  const { context, page, errors } = await openApp(served, { clock: new Date(2027, 0, 10, 10, 0, 0) });
+  assert.deepEqual(await feastDays(page), ["6"]);
+  await openSettings(page);
+  await exactly(page, "Western").click();
+  await inSheet(page, "Eastern (old calendar)").click();
+  await page.locator("[role=dialog]").waitFor({ state: "detached" });
+  await exactly(page, "Eastern (old calendar)").waitFor();
+  assert.equal(await page.evaluate(() => localStorage.getItem("churchCalendar")), "easternOld");
+
+  await page.reload();
+  await page.locator("#root svg").first().waitFor();
+  // The Nativity on 7 January and Theophany on 19 January, by the Julian calendar.
+  assert.deepEqual(await feastDays(page), ["7", "19"]);
+  assert.deepEqual(errors, []);
+  await context.close();
+});

@@ -191,7 +191,7 @@ TEST_F(MainScreenTest, TheDialIsOneImageNamedByWhatItShows) {
   const NodeId svg = app.page.dom.findByTag("svg").front();
   EXPECT_EQ(app.page.dom.attributeOf(svg, "role"), "img");
   const std::string first = app.page.dom.attributeOf(svg, "aria-label");
-  EXPECT_TRUE(first.starts_with("Thursday, March 5, 2026, 10:00, Spring. ")) << first;
+  EXPECT_TRUE(first.starts_with("Thursday, March 5, 2026, 10:00, Lent. ")) << first;
   EXPECT_TRUE(first.ends_with(")")) << "the verse and its reference: " << first;
   app.page.frames(30'000);
   EXPECT_EQ(app.page.dom.attributeOf(svg, "aria-label"), first);
@@ -199,7 +199,7 @@ TEST_F(MainScreenTest, TheDialIsOneImageNamedByWhatItShows) {
   EXPECT_TRUE(app.page.dom.attributeOf(svg, "aria-label").starts_with("Thursday, March 5, 2026, 10:01"));
   app.language.setLang("de");
   app.page.frame();
-  EXPECT_TRUE(app.page.dom.attributeOf(svg, "aria-label").starts_with("Donnerstag, 5. März 2026, 10:01, Frühling"));
+  EXPECT_TRUE(app.page.dom.attributeOf(svg, "aria-label").starts_with("Donnerstag, 5. März 2026, 10:01, Fastenzeit"));
 }
 
 // From the keyboard: + and − zoom, the arrows move the zoomed dial, 0 resets; not while a

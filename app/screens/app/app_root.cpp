@@ -26,7 +26,7 @@ class AppRouter final : public ComponentWith<RouterProps> {
   View render() override {
     AppContext& app = *props().app;
     const Route route = read(*props().navigator, &RouteState::route);
-    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     return column(flex(1), height("100%"), background(tc.bg), css("--focus-ring", tc.ink),
                   route == Route::Main ? View{} : headerBar(route, tc),
                   div(flex(1), content(route)));

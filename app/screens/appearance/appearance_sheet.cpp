@@ -8,6 +8,7 @@
 #include "app/core/themes.h"
 #include "app/faces/catalogue.h"
 #include "app/screens/appearance/face_thumbnail.h"
+#include "app/store/church_year_theme.h"
 #include "app/screens/controls/button_emphasis.h"
 #include "app/screens/controls/modal_sheet.h"
 #include "app/ui/component.h"
@@ -17,6 +18,9 @@
 
 namespace velmora {
 namespace {
+
+// The group of the liturgical themes, where the church year's choice stands.
+constexpr std::string_view CHURCH_YEAR_GROUP = "liturgical";
 
 constexpr double SECTION_PRESSED_OPACITY = 0.6;
 constexpr double SWATCH_SIZE = 28;
@@ -52,7 +56,7 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
 
   View render() override {
     AppContext& app = *props().app;
-    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     if (!props().visible) expandedFor_.reset();  // the next opening starts from the current choice
     return paletteSheet({.stack = &app.sheets,
                          .tc = &tc,
@@ -147,20 +151,31 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
 
   View themeSection(std::string_view group, const std::string& themeKey, const Palette& tc,
                     const Translator& t) {
-    std::vector<const ThemeInfo*> themes;
+    struct ThemeChoice {
+      std::string_view key, swatch;
+    };
+    std::vector<ThemeChoice> themes;
+    if (group == CHURCH_YEAR_GROUP) {
+      // The church year's choice first, its disc in the colour of today's theme.
+      AppStore& store = props().app->store;
+      const ThemeInfo* today =
+          findTheme(shownThemeOn(CHURCH_YEAR_THEME, read(store, &AppState::today),
+                                 read(store, &AppState::churchCalendar)));
+      themes.push_back({CHURCH_YEAR_THEME, today ? today->swatch : std::string_view()});
+    }
     for (const ThemeInfo& theme : THEMES) {
-      if (theme.group == group) themes.push_back(&theme);
+      if (theme.group == group) themes.push_back({theme.key, theme.swatch});
     }
     if (themes.empty()) return View{};
     const bool open = expanded_.groups.contains(group);
     std::vector<View> cards;
     if (open) {
-      for (const ThemeInfo* theme : themes) {
-        const std::string name(theme->key);
+      for (const ThemeChoice& theme : themes) {
+        const std::string name(theme.key);
         cards.push_back(choiceCard(
-            tc, theme->key == themeKey,
+            tc, theme.key == themeKey,
             div(width(SWATCH_SIZE), height(SWATCH_SIZE), radius(SWATCH_SIZE / 2),
-                background(std::string(theme->swatch))),
+                background(std::string(theme.swatch))),
             t.translate("theme." + name), t.translate("theme." + name + "Tag"),
             [this, name] { props().app->store.setTheme(name); }, name));
       }
@@ -192,6 +207,7 @@ ExpandedSections sectionsHolding(std::string_view faceKey, std::string_view them
     sections.packs.insert(dial->second->packId);
   }
   if (const ThemeInfo* theme = findTheme(themeKey)) sections.groups.insert(std::string(theme->group));
+  if (themeKey == CHURCH_YEAR_THEME) sections.groups.insert(std::string(CHURCH_YEAR_GROUP));
   return sections;
 }
 

@@ -29,12 +29,14 @@ class FaceThumbnail final : public ComponentWith<ThumbnailProps> {
   View render() override {
     AppContext& app = *props().app;
     // Miniatures ignore the user's placement of the illustration.
-    const DialScene scene{.tc = paletteFor(read(app.store, &AppState::themeKey)),
+    const DialScene scene{.tc = paletteFor(read(app.store, &AppState::shownTheme)),
                           .t = read(app.language, &LanguageContext::t),
                           .face = faceStyleFor(props().dialId),
                           .layers = THUMB_LAYERS,
                           .viewDate = read(app.store, viewedDay),
-                          .shownSize = props().size};
+                          .shownSize = props().size,
+                          .calendar = read(app.store, &AppState::churchCalendar),
+                          .hemisphere = read(app.store, &AppState::hemisphere)};
     return div(onInView([this](Event& event) { showIn(event.data().visible); }),
                dial_.view({scene, app.localTime.toLocal(runtime().scheduler().nowMs())},
                           props().size));

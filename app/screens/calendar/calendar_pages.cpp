@@ -103,7 +103,7 @@ View monthPageView(const MonthPage& page, const Palette& tc, const Translator& t
                          textAlign("center"), fontSize(12),
                          color(weekday == 0 ? tc.gold : tc.inkFaint)));
   }
-  const std::vector<Festival> feasts = festivalsOfMonth(month.year, month.month);
+  const std::vector<Festival> feasts = festivalsOfMonth(month.year, month.month, page.calendar);
   std::vector<View> cells;
   for (const int day : monthCells(month.year, month.month)) {
     cells.push_back(dayCell(day, page, tc, t, feasts));
@@ -127,9 +127,9 @@ View monthPageView(const MonthPage& page, const Palette& tc, const Translator& t
 
 View dayPageView(const DayPage& page, const Palette& tc, const Translator& t) {
   const CivilDay day = page.day;
-  const std::string season(seasonOfMonth(day.month).key);
+  const std::string season(seasonOfMonth(day.month, page.hemisphere).key);
   View feastRow;
-  for (const Festival& feast : festivalsOfYear(day.year)) {
+  for (const Festival& feast : festivalsOfYear(day.year, page.calendar)) {
     if (feast.date != day) continue;
     // The English name follows in gold where it says something the local name does not.
     const std::string name = t.translate("fest." + std::string(feast.key) + ".name");

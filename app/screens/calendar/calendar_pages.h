@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/calendar/church_calendar.h"
+#include "app/calendar/hemisphere.h"
 #include "app/calendar/reminder.h"
 #include "app/core/civil_day.h"
 #include "app/core/function.h"
@@ -28,6 +30,7 @@ struct MonthPage {
   // `focusMoved`, the keyboard just moved it there and the focus follows.
   CivilDay keyboardDay;
   bool focusMoved = false;
+  ChurchCalendar calendar = ChurchCalendar::western;
   Function<void(int months)> onShift;  // -1 the month before, +1 the one after
   Function<void(CivilDay)> onPickDay;
   Function<void(CivilDay)> onKeyboardDay;  // an arrow or page key moved the keyboard's day
@@ -36,6 +39,8 @@ struct MonthPage {
 struct DayPage {
   CivilDay day;
   const std::vector<Reminder>& reminders;
+  ChurchCalendar calendar = ChurchCalendar::western;
+  Hemisphere hemisphere = Hemisphere::north;
   Action onBack;
   Function<void(const Reminder&)> onOpen;
   Action onAdd;

@@ -32,7 +32,7 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
 
   View render() override {
     AppContext& app = *props().app;
-    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     const Translator& t = read(app.language, &LanguageContext::t);
     return div(paletteSheet({.stack = &app.sheets,
                              .tc = &tc,
@@ -71,6 +71,7 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
                               .reminders = reminders,
                               .keyboardDay = keyboardDay(),
                               .focusMoved = keyboardMoved_,
+                              .calendar = read(store, &AppState::churchCalendar),
                               .onShift = [this](int months) { shiftMonth(months); },
                               .onPickDay = [this](CivilDay day) { pickDay(day); },
                               .onKeyboardDay = [this](CivilDay day) { moveKeyboard(day); }},
@@ -78,6 +79,8 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
       case Page::day:
         return dayPageView({.day = selected_,
                             .reminders = reminders,
+                            .calendar = read(store, &AppState::churchCalendar),
+                            .hemisphere = read(store, &AppState::hemisphere),
                             .onBack = [this] { show(Page::month); },
                             .onOpen = [this](const Reminder& reminder) { edit(reminder); },
                             .onAdd = [this] { edit(std::nullopt); }},

@@ -1,6 +1,6 @@
 #include "app/screens/dial/dial_description.h"
 
-#include "app/calendar/calendar_tables.h"
+#include "app/calendar/church_year_text.h"
 #include "app/calendar/verse.h"
 #include "app/core/date_text.h"
 #include "app/core/localized_date.h"
@@ -12,7 +12,7 @@ std::string dialDescription(const DialInputs& inputs) {
   const CivilDay day = inputs.viewDate;
   const std::string date = localizedFullDate(day, t);
   const std::string time = formatClockTime({inputs.now.hour, inputs.now.minute});
-  const std::string season = t.translate("season." + std::string(seasonOfMonth(day.month).key));
+  const std::string season = churchDayName(churchDayOf(day, inputs.calendar), t);
   if (!inputs.layers.verse) {
     return t.translate("a11y.dial", {{"date", date}, {"time", time}, {"season", season}});
   }

@@ -50,7 +50,7 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
 
   View render() override {
     AppContext& app = *props().app;
-    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     const Translator& t = read(app.language, &LanguageContext::t);
     return div(modalSheet({.stack = &app.sheets,
                            .visible = props().visible,
@@ -94,7 +94,9 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
              .layers = props().layers,
              .viewDate = props().viewDate,
              .verseOffset = props().verseOffset,
-             .bgFill = BackgroundFill::bg},
+             .bgFill = BackgroundFill::bg,
+             .calendar = props().calendar,
+             .hemisphere = props().hemisphere},
             now};
   }
 
@@ -142,7 +144,7 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
   void makePicture(Function<void(std::optional<std::string> address)> then) {
     AppContext& app = *props().app;
     const DisplayList drawing = DialView(
-        picture(paletteFor(app.store.state().themeKey), app.language.translator(), now()));
+        picture(paletteFor(app.store.state().shownTheme), app.language.translator(), now()));
     app.host.rasterisePng(
         exportSvgDocument(drawing), EXPORT_SIZE,
         [this, alive = std::weak_ptr<int>(alive_), then = std::move(then)](std::string png) {

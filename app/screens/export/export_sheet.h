@@ -27,6 +27,8 @@ struct ExportSheetProps {
   CivilDay viewDate{};
   const FaceStyle* face = nullptr;
   int verseOffset = 0;
+  ChurchCalendar calendar = ChurchCalendar::western;
+  Hemisphere hemisphere = Hemisphere::north;
   friend bool operator==(const ExportSheetProps&, const ExportSheetProps&) = default;
 };
 

@@ -60,13 +60,15 @@ class GuideScreen final : public ComponentWith<AppContext*> {
 
   View render() override {
     AppContext& app = *props();
-    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     const Translator& t = read(app.language, &LanguageContext::t);
     // The present year, whatever day the main screen previews.
     const int year = read(app.store, &AppState::today).year;
 
     std::vector<View> feasts;
-    for (const Festival& feast : festivalsOfYear(year)) feasts.push_back(feastRow(feast, tc, t));
+    for (const Festival& feast : festivalsOfYear(year, read(app.store, &AppState::churchCalendar))) {
+      feasts.push_back(feastRow(feast, tc, t));
+    }
     std::vector<View> hours;
     for (const PrayerHour& hour : PRAYER_HOURS) hours.push_back(prayerCard(hour, tc, t));
 
@@ -81,6 +83,8 @@ class GuideScreen final : public ComponentWith<AppContext*> {
                  margin(12, 0, 0, 0)),
             heading(t.translate("guide.festSection", {{"y", std::int64_t{year}}}), tc),
             std::move(feasts),
+            heading(t.translate("guide.churchSection"), tc),
+            text(t.translate("guide.churchBody"), color(tc.ink), fontSize(14), lineHeight(24)),
             heading(t.translate("guide.prayerSection"), tc), std::move(hours)));
   }
 };

@@ -28,7 +28,7 @@ class InfoSheet final : public ComponentWith<InfoSheetProps> {
 
   View render() override {
     AppContext& app = *props().app;
-    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     return paletteSheet({.stack = &app.sheets,
                          .tc = &tc,
                          .visible = props().visible,
@@ -43,8 +43,9 @@ class InfoSheet final : public ComponentWith<InfoSheetProps> {
 
  private:
   View card(const Palette& tc, const Translator& t) {
-    const InfoLook look{tc, t};
     AppContext* app = props().app;
+    const InfoLook look{tc, t, read(app->store, &AppState::churchCalendar),
+                        read(app->store, &AppState::hemisphere)};
     // One view per kind of content.
     const View view =
         std::visit(ViewTable{[&](const FeastInfo& info) { return feastInfoView(info, look); },

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/calendar/calendar_tables.h"
+#include "app/calendar/church_year_text.h"
 #include "app/calendar/liturgical_calendar.h"
 #include "app/calendar/prayer_hours.h"
 #include "app/core/date_text.h"
@@ -53,48 +54,81 @@ MonthProgress monthProgress(CivilDay day) {
 }
 
 View feastInfoView(const FeastInfo& info, const InfoLook& look) {
-  const auto& [tc, t] = look;
-  for (const Festival& festival : festivalsOfYear(info.viewDate.year)) {
+  const Palette& tc = look.tc;
+  const Translator& t = look.t;
+  for (const Festival& festival : festivalsOfYear(info.viewDate.year, look.calendar)) {
     if (festival.key != info.key) continue;
     const std::string key = "fest." + info.key;
     return div(infoTitle(t.translate(key + ".name"), festival.en, tc),
                text(localizedDate(festival.date, t) + " · " + t.translate(key + ".rule"),
                     color(tc.gold), fontSize(13), margin(0, 0, 8, 0)),
                text(t.translate(key + ".desc"), color(tc.ink), fontSize(14), lineHeight(24)),
-               text(t.translate("sheet.festFootnote"), color(tc.inkFaint), fontSize(12),
+               text(t.translate(isEastern(look.calendar) ? "sheet.festFootnoteEast"
+                                                         : "sheet.festFootnote"),
+                    color(tc.inkFaint), fontSize(12),
                     margin(14, 0, 0, 0), lineHeight(20)));
   }
   return View{};  // a key that names no feast: an empty sheet
 }
 
+// The church season of the day: its name and span, the Sunday if the day is one, and the
+// day's colour.
+View churchSeasonPart(CivilDay day, const InfoLook& look) {
+  const Palette& tc = look.tc;
+  const Translator& t = look.t;
+  const ChurchDay church = churchDayOf(day, look.calendar);
+  const std::string season = t.translate(
+      "sheet.churchSeason", {{"season", churchSeasonName(church.season, t)},
+                             {"from", localizedDayAndMonth(church.seasonStart, t)},
+                             {"to", localizedDayAndMonth(church.seasonEnd, t)}});
+  const std::string colour = t.translate(
+      "sheet.churchColor", {{"color", liturgicalColorName(church.color, t)}});
+  return div(margin(0, 0, 16, 0),
+             text(t.translate("sheet.churchTitle"), color(tc.gold), fontSize(12),
+                  letterSpacing(1.5), margin(0, 0, 4, 0)),
+             church.sunday != 0 ? text(churchDayName(church, t), color(tc.ink), fontSize(15),
+                                       fontWeight(600))
+                                : View{},
+             text(season, color(tc.ink), fontSize(14), lineHeight(22)),
+             row(alignItems("center"), gap(8),
+                 div(width(10), height(10), radius(5),
+                     background(feastColour(tc, liturgicalColorToken(church.color)))),
+                 text(colour, color(tc.inkDim), fontSize(13))));
+}
+
 View seasonInfoView(const SeasonInfo& info, const InfoLook& look) {
-  const auto& [tc, t] = look;
-  const Season* named = &seasonOfMonth(info.viewDate.month);
+  const Palette& tc = look.tc;
+  const Translator& t = look.t;
+  const Hemisphere hemisphere = look.hemisphere;
+  const Season* named = &seasonOfMonth(info.viewDate.month, hemisphere);
   if (!info.key.empty()) {
     named = nullptr;
     for (const Season& season : SEASONS) {
       if (season.key == info.key) named = &season;
     }
   }
-  const std::string namedKey(named ? named->key : std::string_view("winter"));
+  const Season& shown = named ? *named : SEASONS.front();
+  const auto rangeOf = [&](const Season& season) {
+    return t.translate("seasonRange." + std::string(seasonOfSameMonths(season, hemisphere).key));
+  };
   std::vector<View> rows;
   for (const Season& season : SEASONS) {
-    const std::string key(season.key);
-    rows.push_back(
-        listRow(season.glyph, tc.inkDim,
-                nameWithGold(t.translate("season." + key), std::string(season.en), tc),
-                text(t.translate("seasonRange." + key), color(tc.inkFaint), fontSize(12)), tc));
+    rows.push_back(listRow(
+        season.glyph, tc.inkDim,
+        nameWithGold(t.translate("season." + std::string(season.key)), std::string(season.en), tc),
+        text(rangeOf(season), color(tc.inkFaint), fontSize(12)), tc));
   }
-  const std::string name = t.translate("season." + namedKey);
-  const std::string range = t.translate("seasonRange." + namedKey);
+  const std::string name = t.translate("season." + std::string(shown.key));
   return div(infoTitle(t.translate("sheet.seasonTitle"), "Seasons", tc),
-             text(t.translate("sheet.seasonBody", {{"name", name}, {"range", range}}),
+             churchSeasonPart(info.viewDate, look),
+             text(t.translate("sheet.seasonBody", {{"name", name}, {"range", rangeOf(shown)}}),
                   color(tc.inkDim), fontSize(13), margin(0, 0, 14, 0)),
              std::move(rows));
 }
 
 View monthInfoView(const MonthInfo& info, const InfoLook& look) {
-  const auto& [tc, t] = look;
+  const Palette& tc = look.tc;
+  const Translator& t = look.t;
   const MonthProgress progress = monthProgress(info.viewDate);
   return div(
       infoTitle(t.translate("sheet.monthTitle"), "Months", tc),
@@ -108,8 +142,10 @@ View monthInfoView(const MonthInfo& info, const InfoLook& look) {
 }
 
 View daysInfoView(const DaysInfo& info, const InfoLook& look) {
-  const auto& [tc, t] = look;
-  const std::vector<Festival> festivals = festivalsOfMonth(info.viewDate.year, info.viewDate.month);
+  const Palette& tc = look.tc;
+  const Translator& t = look.t;
+  const std::vector<Festival> festivals =
+      festivalsOfMonth(info.viewDate.year, info.viewDate.month, look.calendar);
   std::vector<View> rows;
   for (const Festival& festival : festivals) {
     const std::string key = "fest." + std::string(festival.key);
@@ -127,13 +163,15 @@ View daysInfoView(const DaysInfo& info, const InfoLook& look) {
 }
 
 View weekInfoView(const InfoLook& look) {
-  const auto& [tc, t] = look;
+  const Palette& tc = look.tc;
+  const Translator& t = look.t;
   return div(infoTitle(t.translate("sheet.weekTitle"), "Weekdays", tc),
              text(t.translate("sheet.weekBody"), color(tc.inkDim), fontSize(14), lineHeight(24)));
 }
 
 View prayerInfoView(const InfoLook& look) {
-  const auto& [tc, t] = look;
+  const Palette& tc = look.tc;
+  const Translator& t = look.t;
   std::vector<View> cards;
   for (const PrayerHour& hour : PRAYER_HOURS) {
     const std::string en(hour.en);

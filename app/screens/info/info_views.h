@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "app/calendar/church_calendar.h"
+#include "app/calendar/hemisphere.h"
 #include "app/core/civil_day.h"
 #include "app/core/palette.h"
 #include "app/core/translate.h"
@@ -13,10 +15,13 @@
 
 namespace velmora {
 
-// The palette and the language every view draws in.
+// The palette and the language every view draws in, and the user's church calendar and
+// hemisphere.
 struct InfoLook {
   const Palette& tc;
   const Translator& t;
+  ChurchCalendar calendar = ChurchCalendar::western;
+  Hemisphere hemisphere = Hemisphere::north;
 };
 
 View feastInfoView(const FeastInfo& info, const InfoLook& look);

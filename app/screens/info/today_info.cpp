@@ -1,6 +1,7 @@
 #include "app/screens/info/today_info.h"
 
 #include "app/calendar/calendar_tables.h"
+#include "app/calendar/church_year_text.h"
 #include "app/calendar/liturgical_calendar.h"
 #include "app/core/date_text.h"
 #include "app/core/localized_date.h"
@@ -27,13 +28,14 @@ class TodayInfoView final : public ComponentWith<TodayInfoProps> {
 
   View render() override {
     AppContext& app = *props().app;
-    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     const Translator& t = read(app.language, &LanguageContext::t);
     const CivilDay day = props().info.viewDate;
     const LocalDateTime now = app.localTime.toLocal(runtime().scheduler().nowMs());
     const Verse verse = verseOfDate(day, 0, t.translate("verses", returnObjects));
     const bool showsClock = day == now.day && props().info.center != Center::digitalCross;
-    const std::string season(seasonOfMonth(day.month).key);
+    const ChurchCalendar calendar = read(app.store, &AppState::churchCalendar);
+    const std::string season(seasonOfMonth(day.month, read(app.store, &AppState::hemisphere)).key);
     return div(
         showsClock ? clockLine(now, tc) : View{},
         text(localizedDate(day, t),
@@ -41,7 +43,9 @@ class TodayInfoView final : public ComponentWith<TodayInfoProps> {
         text(localizedWeekday(day, t) +
                  " · " + t.translate("season." + season),
              color(tc.inkDim), fontSize(13), margin(2, 0, 0, 0)),
-        verseCard(verse, tc, t), feastCard(day, tc, t));
+        text(churchDayName(churchDayOf(day, calendar), t), color(tc.gold), fontSize(13),
+             margin(2, 0, 0, 0)),
+        verseCard(verse, tc, t), feastCard(day, calendar, tc, t));
   }
 
  private:
@@ -67,8 +71,9 @@ class TodayInfoView final : public ComponentWith<TodayInfoProps> {
                       .pressedOpacity = VERSE_CARD_PRESSED_OPACITY});
   }
 
-  static View feastCard(CivilDay day, const Palette& tc, const Translator& t) {
-    const Festival feast = nextFestival(day);
+  static View feastCard(CivilDay day, ChurchCalendar calendar, const Palette& tc,
+                        const Translator& t) {
+    const Festival feast = nextFestival(day, calendar);
     const int64_t days = daysUntil(day, feast.date);
     const std::string key = "fest." + std::string(feast.key);
     return row(

@@ -18,7 +18,7 @@ class VerseInfoView final : public ComponentWith<VerseInfoProps> {
 
   View render() override {
     AppContext& app = *props().app;
-    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     const Translator& t = read(app.language, &LanguageContext::t);
     const Verse& verse = props().verse;
     return div(infoTitle(t.translate("today.verseLabel"), "Scripture", tc),

@@ -30,7 +30,7 @@ class Dock final : public ComponentWith<DockProps> {
 
   View render() override {
     AppStore& store = props().app->store;
-    const Palette& tc = paletteFor(read(store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(store, &AppState::shownTheme));
     const Translator& t = read(props().app->language, &LanguageContext::t);
     const Style slid = animatedStyle(*this, [this] {
       return Style{transform("translateY(" + px(offset_.value()) + ")")};

@@ -17,7 +17,7 @@ class LiveDial final : public ComponentWith<LiveDialProps> {
     AppContext& app = *props().app;
     const std::string& faceKey = read(app.store, &AppState::faceKey);
     const DialScene scene{
-        .tc = paletteFor(read(app.store, &AppState::themeKey)),
+        .tc = paletteFor(read(app.store, &AppState::shownTheme)),
         .t = read(app.language, &LanguageContext::t),
         .face = faceStyleFor(faceKey),
         .layers = read(app.store, &AppState::layers),
@@ -25,6 +25,8 @@ class LiveDial final : public ComponentWith<LiveDialProps> {
         .verseOffset = props().verseOffset,
         .artXform = read(
             app.store, [](const AppState& state) { return placementOf(state, state.faceKey); }),
+        .calendar = read(app.store, &AppState::churchCalendar),
+        .hemisphere = read(app.store, &AppState::hemisphere),
     };
     return dial_.view({scene, app.localTime.toLocal(runtime().scheduler().nowMs())}, props().size,
                       props().onPick, DialRole::described);

@@ -71,7 +71,7 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
 
   View render() override {
     AppContext& app = *props().app;
-    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     const Translator& t = read(app.language, &LanguageContext::t);
     const double dialSize = DIAL_SIZE_FACTOR * std::min(stage_.width, stage_.height);
     return column(

@@ -22,7 +22,7 @@ class PreviewBanner final : public ComponentWith<AppContext*> {
   View render() override {
     AppStore& store = props()->store;
     if (!read(store, previewing)) return View{};
-    const Palette& tc = paletteFor(read(store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(store, &AppState::shownTheme));
     const Translator& t = read(props()->language, &LanguageContext::t);
     const CivilDay day = read(store, viewedDay);
     const View back = pressable(

@@ -79,7 +79,7 @@ class DesktopSection final : public ComponentWith<DesktopSectionProps> {
   View render() override {
     if (!settings_) return View{};
     AppContext& app = *props().app;
-    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     const Translator& t = read(app.language, &LanguageContext::t);
     std::vector<View> rows;
     for (const DesktopSwitch& each : DESKTOP_SWITCHES) {

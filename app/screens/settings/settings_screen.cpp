@@ -11,6 +11,7 @@
 #include "app/screens/controls/toggle_switch.h"
 #include "app/screens/desktop/host_photo_library.h"
 #include "app/screens/export/export_sheet.h"
+#include "app/screens/settings/choice_sheet.h"
 #include "app/screens/settings/desktop_section.h"
 #include "app/screens/settings/language_sheet.h"
 #include "app/screens/settings/legal_pages.h"
@@ -44,7 +45,7 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
 
   View render() override {
     AppContext& app = *props().app;
-    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     const Translator& t = read(app.language, &LanguageContext::t);
     const std::string& langPref = read(app.language, &LanguageContext::langPref);
     const bool randomFace = read(app.store, &AppState::randomFace);
@@ -67,7 +68,9 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
                                  toggleSwitch(randomFace, t.translate("settings.randomFace"), tc,
                                               [&app, randomFace] {
                                                 app.store.setRandomFace(!randomFace);
-                                              }))}),
+                                              })),
+                     calendarRow(tc, t, open(Sheet::churchCalendar)),
+                     hemisphereRow(tc, t, open(Sheet::hemisphere))}),
             section(tc, t.translate("settings.language"),
                     {settingsRow(tc, t.translate("settings.language"), "",
                                  row(alignItems("center"), gap(6),
@@ -89,6 +92,7 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
                      settingsRow(tc, t.translate("settings.data"), "",
                                  value(tc, t.translate("settings.dataLocal")))})),
         languageSheet({.app = &app, .visible = open_ == Sheet::language, .onClose = close_}),
+        calendarSheets(t),
         exportSheet({.app = &app,
                      .photos = &photos_,
                      .visible = open_ == Sheet::exportImage,
@@ -96,11 +100,68 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
                      .layers = read(app.store, &AppState::layers),
                      .viewDate = read(app.store, viewedDay),
                      .face = &faceStyleFor(read(app.store, &AppState::faceKey)),
-                     .verseOffset = 0}));
+                     .verseOffset = 0,
+                     .calendar = read(app.store, &AppState::churchCalendar),
+                     .hemisphere = read(app.store, &AppState::hemisphere)}));
   }
 
  private:
-  enum class Sheet : std::uint8_t { none, language, exportImage };
+  enum class Sheet : std::uint8_t { none, language, exportImage, churchCalendar, hemisphere };
+
+  // The church calendar's and the hemisphere's rows and sheets.
+  View calendarRow(const Palette& tc, const Translator& t, Action open) {
+    const ChurchCalendar calendar = read(props().app->store, &AppState::churchCalendar);
+    return settingsRow(tc, t.translate("churchCalendar.title"), "",
+                       row(alignItems("center"), gap(6),
+                           value(tc, t.translate("churchCalendar." +
+                                                 std::string(churchCalendarKey(calendar)))),
+                           arrow(tc)),
+                       std::move(open));
+  }
+  View hemisphereRow(const Palette& tc, const Translator& t, Action open) {
+    const HemisphereChoice choice = read(props().app->store, &AppState::hemisphereChoice);
+    return settingsRow(tc, t.translate("hemisphere.title"), "",
+                       row(alignItems("center"), gap(6),
+                           value(tc, t.translate("hemisphere." +
+                                                 std::string(hemisphereChoiceKey(choice)))),
+                           arrow(tc)),
+                       std::move(open));
+  }
+  View calendarSheets(const Translator& t) {
+    AppContext& app = *props().app;
+    std::vector<ChoiceOption> calendars;
+    for (const ChurchCalendarChoice& choice : CHURCH_CALENDARS) {
+      calendars.push_back({std::string(choice.key),
+                           t.translate("churchCalendar." + std::string(choice.key))});
+    }
+    std::vector<ChoiceOption> hemispheres;
+    for (const HemisphereOption& option : HEMISPHERE_CHOICES) {
+      hemispheres.push_back({std::string(option.key),
+                             t.translate("hemisphere." + std::string(option.key))});
+    }
+    const AppState& state = app.store.state();
+    return div(
+        choiceSheet({.app = &app,
+                     .visible = open_ == Sheet::churchCalendar,
+                     .onClose = close_,
+                     .name = t.translate("churchCalendar.title"),
+                     .options = std::move(calendars),
+                     .current = std::string(churchCalendarKey(state.churchCalendar)),
+                     .onChoose = chooseCalendar_}),
+        choiceSheet({.app = &app,
+                     .visible = open_ == Sheet::hemisphere,
+                     .onClose = close_,
+                     .name = t.translate("hemisphere.title"),
+                     .options = std::move(hemispheres),
+                     .current = std::string(hemisphereChoiceKey(state.hemisphereChoice)),
+                     .onChoose = chooseHemisphere_}));
+  }
+  Function<void(const std::string&)> chooseCalendar_{[this](const std::string& key) {
+    if (const auto calendar = churchCalendarOfKey(key)) props().app->store.setChurchCalendar(*calendar);
+  }};
+  Function<void(const std::string&)> chooseHemisphere_{[this](const std::string& key) {
+    if (const auto choice = hemisphereChoiceOfKey(key)) props().app->store.setHemisphereChoice(*choice);
+  }};
 
   Sheet open_ = Sheet::none;
   Action close_{[this] {

@@ -37,7 +37,7 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
 
   View render() override {
     AppContext& app = *props().app;
-    const Palette& tc = paletteFor(read(app.store, &AppState::themeKey));
+    const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     const Translator& t = read(app.language, &LanguageContext::t);
     return div(position("static"), running_ ? pill(tc, t) : View{},
                paletteSheet({.stack = &app.sheets,
