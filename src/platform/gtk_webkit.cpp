@@ -123,18 +123,29 @@ void answerSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
 
 // ---- bridge messages ---------------------------------------------------------
 
+// What the page is told: JSON text, or an error's text.
+struct Reply {
+  std::string text;
+  bool failed = false;
+};
+
+// The command runs and its answer is written out under the guard; an answer that cannot be
+// written (text that is not UTF-8, say) is told as a failure, and the program goes on.
 gboolean answerBridgeMessage(WebKitUserContentManager*, JSCValue* message,
                              WebKitScriptMessageReply* reply, gpointer data) {
   const auto* handler = static_cast<BridgeHandler*>(data);
   GOwnedText json(jsc_value_to_json(message, 0));
-  const BridgeAnswer answer = guardCallback(
-      "running the page's command", [&] { return (*handler)(json ? json.get() : ""); },
-      [] { return BridgeAnswer::failed("the host could not run the command"); });
-  if (answer.error) {
-    webkit_script_message_reply_return_error_message(reply, answer.error->c_str());
+  const Reply answer = guardCallback(
+      "running the page's command",
+      [&] {
+        const BridgeAnswer ran = (*handler)(json ? json.get() : "");
+        return ran.error ? Reply{*ran.error, true} : Reply{ran.value.dump(), false};
+      },
+      [] { return Reply{"the host could not run the command", true}; });
+  if (answer.failed) {
+    webkit_script_message_reply_return_error_message(reply, answer.text.c_str());
   } else {
-    JSCValue* value =
-        jsc_value_new_from_json(jsc_value_get_context(message), answer.value.dump().c_str());
+    JSCValue* value = jsc_value_new_from_json(jsc_value_get_context(message), answer.text.c_str());
     webkit_script_message_reply_return_value(reply, value);
     g_object_unref(value);
   }
