@@ -123,6 +123,21 @@ void answerSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
 
 // ---- bridge messages ---------------------------------------------------------
 
+// The page's message runs when it is text no longer than a message may be. Its length is
+// asked of the script engine before the text is copied out: each UTF-16 unit is at least one
+// byte of UTF-8, so more units than MAX_BRIDGE_MESSAGE_BYTES are too many bytes.
+BridgeAnswer runMessage(const BridgeHandler& handler, JSCValue* message) {
+  if (!jsc_value_is_string(message)) return BridgeAnswer::failed("the message is not a command");
+  JSCValue* length = jsc_value_object_get_property(message, "length");
+  const double units = jsc_value_to_double(length);
+  g_object_unref(length);
+  if (!(units <= static_cast<double>(MAX_BRIDGE_MESSAGE_BYTES))) {
+    return BridgeAnswer::failed(std::string(MESSAGE_TOO_LARGE));
+  }
+  GOwnedText text(jsc_value_to_string(message));
+  return handler(text ? text.get() : "");
+}
+
 // What the page is told: JSON text, or an error's text.
 struct Reply {
   std::string text;
@@ -134,11 +149,10 @@ struct Reply {
 gboolean answerBridgeMessage(WebKitUserContentManager*, JSCValue* message,
                              WebKitScriptMessageReply* reply, gpointer data) {
   const auto* handler = static_cast<BridgeHandler*>(data);
-  GOwnedText json(jsc_value_to_json(message, 0));
   const Reply answer = guardCallback(
       "running the page's command",
       [&] {
-        const BridgeAnswer ran = (*handler)(json ? json.get() : "");
+        const BridgeAnswer ran = runMessage(*handler, message);
         return ran.error ? Reply{*ran.error, true} : Reply{ran.value.dump(), false};
       },
       [] { return Reply{"the host could not run the command", true}; });

@@ -36,6 +36,9 @@ BridgeAnswer setSwitch(std::string_view command, const nlohmann::json& args,
   return {{{"on", position()}}, std::nullopt};
 }
 
+static_assert(MAX_RINGINGS <= BRIDGE_MESSAGE_BOUNDS.maxArrayItems,
+              "the bridge reads every notification the schedule keeps");
+
 BridgeAnswer scheduleNotifications(Platform& platform, const nlohmann::json& args) {
   auto schedule = readSchedule(args);
   if (auto* refusal = std::get_if<std::string>(&schedule)) return BridgeAnswer::failed(*refusal);
