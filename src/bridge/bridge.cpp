@@ -1,10 +1,24 @@
 #include "bridge/bridge.h"
 
 namespace velmora::host {
+namespace {
+
+// What the page is told of a message that is not read, by JsonRefusal.
+constexpr const char* UNREAD_MESSAGE[] = {
+    "the message is not a command",
+    "the message is nested deeper than any command's",
+    "the message holds more values than any command's",
+};
+
+}  // namespace
 
 BridgeAnswer runBridgeCommand(std::string_view messageJson, const BridgeCommands& commands) {
-  if (messageJson.size() > MAX_BRIDGE_MESSAGE_BYTES) return BridgeAnswer::failed("the message is too large");
-  const nlohmann::json message = nlohmann::json::parse(messageJson, nullptr, false);
+  if (messageJson.size() > MAX_BRIDGE_MESSAGE_BYTES) return BridgeAnswer::failed(std::string(MESSAGE_TOO_LARGE));
+  auto read = readBoundedJson(messageJson, BRIDGE_MESSAGE_BOUNDS);
+  if (const auto* refusal = std::get_if<JsonRefusal>(&read)) {
+    return BridgeAnswer::failed(UNREAD_MESSAGE[static_cast<std::size_t>(*refusal)]);
+  }
+  const nlohmann::json message = std::get<nlohmann::json>(std::move(read));
   if (!message.is_object()) return BridgeAnswer::failed("the message is not a command");
   const auto name = message.find("cmd");
   if (name == message.end() || !name->is_string()) return BridgeAnswer::failed("the message names no command");

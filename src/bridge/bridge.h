@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bridge/bounded_json.h"
+
 namespace velmora::host {
 
 // A failure the page is told about; nothing on success.
@@ -30,8 +32,15 @@ using BridgeCommands = std::map<std::string, BridgeCommand, std::less<>>;
 
 // The largest message read: a picture of 1000 × 1000 pixels as Base64 fits many times.
 inline constexpr std::size_t MAX_BRIDGE_MESSAGE_BYTES = 16 * 1024 * 1024;
+inline constexpr std::string_view MESSAGE_TOO_LARGE = "the message is too large";
+// How much of a message is read, by what the commands need: the deepest is the schedule's
+// {"args": {"notifications": [{"trigger": {…}}]}}, which keeps its first 500 notifications of
+// a dozen values each. The bounds keep a message in memory near the size of its text.
+inline constexpr JsonBounds BRIDGE_MESSAGE_BOUNDS{
+    .maxDepth = 5, .maxArrayItems = 500, .maxValues = 32 * 1024};
 
-// Parses a bridge message and runs its command.
+// Parses a bridge message within MAX_BRIDGE_MESSAGE_BYTES and BRIDGE_MESSAGE_BOUNDS, and
+// runs its command.
 BridgeAnswer runBridgeCommand(std::string_view messageJson, const BridgeCommands& commands);
 
 }  // namespace velmora::host

@@ -83,6 +83,14 @@ std::optional<Ringing> readRinging(const json& object) {
   return ringing;
 }
 
+// The clock was set back before the notification's last ringing: its next moment counts
+// from the present, but the moment it rang for last stays rung.
+void countFromPresent(Ringing& ringing, int64_t nowMs, const LocalTime& localTime) {
+  const bool rangForNext =
+      ringing.rangForMs && nextRinging(ringing.trigger, nowMs, localTime) == ringing.rangForMs;
+  ringing.lastRungMs = rangForNext ? *ringing.rangForMs : nowMs;
+}
+
 }  // namespace
 
 std::variant<std::vector<Ringing>, std::string> readSchedule(const json& message) {
@@ -118,9 +126,11 @@ std::optional<int64_t> RingingSchedule::nextMoment(const LocalTime& localTime) c
 std::vector<Ringing> RingingSchedule::takeDue(int64_t nowMs, const LocalTime& localTime) {
   std::vector<Ringing> due;
   for (Ringing& ringing : ringings_) {
+    if (nowMs < ringing.lastRungMs) countFromPresent(ringing, nowMs, localTime);
     const std::optional<int64_t> next = nextRinging(ringing.trigger, ringing.lastRungMs, localTime);
     if (!next || *next > nowMs) continue;
     ringing.lastRungMs = nowMs;
+    ringing.rangForMs = next;
     due.push_back(ringing);
   }
   std::erase_if(ringings_, [nowMs](const Ringing& ringing) {

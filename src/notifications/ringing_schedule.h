@@ -23,6 +23,9 @@ struct Ringing {
   NotificationTrigger trigger;  // a date, or a repeating trigger
   bool onlyWhenAway = false;    // shown only when the window is not the active one
   int64_t lastRungMs = 0;       // rings only after this moment
+  // The moment of its trigger it last rang for, which never rings twice, even when the clock
+  // is set back over it.
+  std::optional<int64_t> rangForMs;
 
   friend bool operator==(const Ringing&, const Ringing&) = default;
 };
@@ -46,7 +49,9 @@ class RingingSchedule {
   // The earliest moment at which something rings, in the zone of `localTime`.
   std::optional<int64_t> nextMoment(const LocalTime& localTime) const;
   // What rings at or before `nowMs`, each once however many of its moments have passed
-  // (after a suspend, say); a notification on a date then leaves the schedule.
+  // (after a suspend, say); a notification on a date then leaves the schedule. A clock set
+  // back before a notification's last ringing (or its scheduling) counts again from `nowMs`,
+  // so the moments the clock now shows again ring, except the one that last rang.
   std::vector<Ringing> takeDue(int64_t nowMs, const LocalTime& localTime);
   std::size_t size() const { return ringings_.size(); }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "downloads/download_path.h"
+#include "text/display_name.h"
 
 namespace velmora::host {
 namespace {
@@ -16,7 +17,7 @@ constexpr std::string_view PNG_SIGNATURE = "\x89PNG\r\n\x1A\n";
 constexpr int ATTEMPTS = 5;
 
 std::string failure(const std::string& what, const std::filesystem::path& where, int error) {
-  return what + " " + where.string() + ": " + std::strerror(error);
+  return what + " " + displayName(where) + ": " + std::strerror(error);
 }
 
 // Creates `path` only when no file has that name, and writes all of `bytes`; errno's

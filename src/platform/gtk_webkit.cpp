@@ -123,18 +123,43 @@ void answerSchemeRequest(WebKitURISchemeRequest* request, gpointer data) {
 
 // ---- bridge messages ---------------------------------------------------------
 
+// The page's message runs when it is text no longer than a message may be. Its length is
+// asked of the script engine before the text is copied out: each UTF-16 unit is at least one
+// byte of UTF-8, so more units than MAX_BRIDGE_MESSAGE_BYTES are too many bytes.
+BridgeAnswer runMessage(const BridgeHandler& handler, JSCValue* message) {
+  if (!jsc_value_is_string(message)) return BridgeAnswer::failed("the message is not a command");
+  JSCValue* length = jsc_value_object_get_property(message, "length");
+  const double units = jsc_value_to_double(length);
+  g_object_unref(length);
+  if (!(units <= static_cast<double>(MAX_BRIDGE_MESSAGE_BYTES))) {
+    return BridgeAnswer::failed(std::string(MESSAGE_TOO_LARGE));
+  }
+  GOwnedText text(jsc_value_to_string(message));
+  return handler(text ? text.get() : "");
+}
+
+// What the page is told: JSON text, or an error's text.
+struct Reply {
+  std::string text;
+  bool failed = false;
+};
+
+// The command runs and its answer is written out under the guard; an answer that cannot be
+// written (text that is not UTF-8, say) is told as a failure, and the program goes on.
 gboolean answerBridgeMessage(WebKitUserContentManager*, JSCValue* message,
                              WebKitScriptMessageReply* reply, gpointer data) {
   const auto* handler = static_cast<BridgeHandler*>(data);
-  GOwnedText json(jsc_value_to_json(message, 0));
-  const BridgeAnswer answer = guardCallback(
-      "running the page's command", [&] { return (*handler)(json ? json.get() : ""); },
-      [] { return BridgeAnswer::failed("the host could not run the command"); });
-  if (answer.error) {
-    webkit_script_message_reply_return_error_message(reply, answer.error->c_str());
+  const Reply answer = guardCallback(
+      "running the page's command",
+      [&] {
+        const BridgeAnswer ran = runMessage(*handler, message);
+        return ran.error ? Reply{*ran.error, true} : Reply{ran.value.dump(), false};
+      },
+      [] { return Reply{"the host could not run the command", true}; });
+  if (answer.failed) {
+    webkit_script_message_reply_return_error_message(reply, answer.text.c_str());
   } else {
-    JSCValue* value =
-        jsc_value_new_from_json(jsc_value_get_context(message), answer.value.dump().c_str());
+    JSCValue* value = jsc_value_new_from_json(jsc_value_get_context(message), answer.text.c_str());
     webkit_script_message_reply_return_value(reply, value);
     g_object_unref(value);
   }

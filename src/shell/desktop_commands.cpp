@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/core/base64.h"
+#include "text/display_name.h"
 
 namespace velmora::host {
 namespace {
@@ -35,6 +36,9 @@ BridgeAnswer setSwitch(std::string_view command, const nlohmann::json& args,
   return {{{"on", position()}}, std::nullopt};
 }
 
+static_assert(MAX_RINGINGS <= BRIDGE_MESSAGE_BOUNDS.maxArrayItems,
+              "the bridge reads every notification the schedule keeps");
+
 BridgeAnswer scheduleNotifications(Platform& platform, const nlohmann::json& args) {
   auto schedule = readSchedule(args);
   if (auto* refusal = std::get_if<std::string>(&schedule)) return BridgeAnswer::failed(*refusal);
@@ -42,7 +46,7 @@ BridgeAnswer scheduleNotifications(Platform& platform, const nlohmann::json& arg
   return {};
 }
 
-// {png: Base64} → {path}
+// {png: Base64} → {path}: the path as the user reads it, whatever its bytes.
 BridgeAnswer savePicture(Platform& platform, const nlohmann::json& args) {
   const auto encoded = args.find("png");
   if (encoded == args.end() || !encoded->is_string()) return BridgeAnswer::failed("save needs the picture");
@@ -50,7 +54,7 @@ BridgeAnswer savePicture(Platform& platform, const nlohmann::json& args) {
   if (!png) return BridgeAnswer::failed("the picture is not Base64");
   auto saved = platform.savePicture(*png);
   if (auto* refusal = std::get_if<std::string>(&saved)) return BridgeAnswer::failed(*refusal);
-  return {{{"path", std::get<std::filesystem::path>(saved).string()}}, std::nullopt};
+  return {{{"path", displayName(std::get<std::filesystem::path>(saved))}}, std::nullopt};
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ class FakePlatform final : public Platform {
   std::vector<std::string> opened;
   std::vector<std::vector<Ringing>> schedules;
   std::vector<std::string> pictures;
+  std::filesystem::path savedPicture = "/pictures/Velmora/velmora_1.png";  // where saving says it saved
   bool failOpen = false;
   bool hasNotifications = false;
   bool startAtLogin = false;
@@ -37,7 +38,7 @@ class FakePlatform final : public Platform {
   }
   std::variant<std::filesystem::path, std::string> savePictureImpl(std::string_view png) override {
     pictures.emplace_back(png);
-    return std::filesystem::path("/pictures/Velmora/velmora_1.png");
+    return savedPicture;
   }
   bool startsAtLoginImpl() override { return startAtLogin; }
   CommandError setStartsAtLoginImpl(bool on) override {

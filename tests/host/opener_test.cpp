@@ -106,6 +106,60 @@ TEST_F(BridgeCommandTest, RefusesEverythingElse) {
   EXPECT_TRUE(opened.empty());
 }
 
+// A message is refused by its size before it is read, and read no deeper and no wider than
+// the commands need, so none holds the host's memory far beyond its text.
+TEST_F(BridgeCommandTest, RefusesMessagesBeyondWhatTheCommandsNeed) {
+  const auto many = [](std::string_view piece, std::size_t times) {
+    std::string pieces;
+    for (std::size_t time = 0; time < times; ++time) pieces += piece;
+    return pieces;
+  };
+  const std::string open = R"({"cmd":"plugin:opener|open_url","args":{"url":"https://example.org",)";
+  std::string fullList = "[";  // 500 empty objects
+  fullList += many("{},", 499);
+  fullList += "{}],";
+  struct Refused {
+    const char* what;
+    std::string message;
+    const char* error;
+  };
+  const Refused refused[] = {
+      {"a command with more padding than a message may have",
+       open + R"("pad":")" + std::string(MAX_BRIDGE_MESSAGE_BYTES, ' ') + R"("}})", "the message is too large"},
+      {"too large and not JSON", std::string(MAX_BRIDGE_MESSAGE_BYTES + 1, '['), "the message is too large"},
+      {"an argument deeper than any command's", open + R"("deep":[[[{}]]]}})",
+       "the message is nested deeper than any command's"},
+      {"depth in an item left out", open + R"("list":[)" + many("0,", 600) + "[[[[]]]]]}}",
+       "the message is nested deeper than any command's"},
+      {"a million arrays in one", open + R"("list":[)" + many("[", 1'000'000) + "]}}",
+       "the message is nested deeper than any command's"},
+      {"a member repeated by the thousand", open + R"("pad":{)" + many(R"("":{},)", 40'000) + R"("":{}}}})",
+       "the message holds more values than any command's"},
+      {"empty objects in full lists", open + R"("list":[)" + many(fullList, 499) + "[]]}}",
+       "the message holds more values than any command's"},
+  };
+  for (const Refused& each : refused) {
+    EXPECT_EQ(run(each.message), each.error) << each.what;
+  }
+  EXPECT_TRUE(opened.empty());
+}
+
+// A schedule longer than the host keeps reads its first notifications and leaves the rest.
+TEST_F(BridgeCommandTest, AScheduleOfManyNotificationsKeepsItsFirstOnes) {
+  nlohmann::json notifications = nlohmann::json::array();
+  for (int index = 0; index < 10'000; ++index) {
+    notifications.push_back({{"title", "Angelus " + std::to_string(index)}, {"body", "Pray"},
+                             {"onlyWhenAway", false},
+                             {"trigger", {{"type", "daily"}, {"hour", 12}, {"minute", 0}, {"weekday", 0},
+                                          {"day", 0}, {"month", 0}}}});
+  }
+  const nlohmann::json message = {{"cmd", "notifications|schedule"}, {"args", {{"notifications", notifications}}}};
+  EXPECT_EQ(run(message.dump()), std::nullopt);
+  ASSERT_EQ(platform.schedules.size(), 1u);
+  ASSERT_EQ(platform.schedules[0].size(), MAX_RINGINGS);
+  EXPECT_EQ(platform.schedules[0].back().title, "Angelus 499");
+}
+
 // The window never leaves the page, and only what the user started reaches the desktop:
 // an iframe's own load, a redirect or a script's navigation is never a click.
 TEST(NavigationPolicy, OnlyTheUsersNavigationsLeaveThePage) {

@@ -49,11 +49,16 @@ TEST_F(PictureFileTest, EachSaveIsANewFile) {
   EXPECT_EQ(contentsOf(std::get<std::filesystem::path>(first)), PNG) << "the first is kept";
 }
 
-// A Pictures "folder" that is a file cannot be written, whoever runs the program.
+// A Pictures "folder" that is a file cannot be written, whoever runs the program; the reason
+// names it in UTF-8 whatever the bytes of its name (here a Latin-1 "é").
 TEST_F(PictureFileTest, AFolderThatCannotBeWrittenIsAnError) {
-  std::ofstream(root / "Pictures") << "a file, not a folder";
-  EXPECT_TRUE(std::holds_alternative<std::string>(writeNewPicture(root / "Pictures" / "Velmora", PNG, 1)));
-  EXPECT_TRUE(std::holds_alternative<std::string>(writeNewPicture(root / "Pictures", PNG, 1)));
+  const std::filesystem::path notAFolder = root / "Bilder\xE9";
+  std::ofstream(notAFolder) << "a file, not a folder";
+  for (const std::filesystem::path& folder : {notAFolder / "Velmora", notAFolder}) {
+    const auto refused = writeNewPicture(folder, PNG, 1);
+    ASSERT_TRUE(std::holds_alternative<std::string>(refused)) << folder;
+    EXPECT_NE(std::get<std::string>(refused).find("Bilder\xEF\xBF\xBD"), std::string::npos);
+  }
 }
 
 TEST(SavePictureCommand, SavesOnlyPngPicturesGivenAsBase64) {
@@ -76,6 +81,29 @@ TEST(SavePictureCommand, SavesOnlyPngPicturesGivenAsBase64) {
     EXPECT_TRUE(runBridgeCommand(message, commands).error.has_value()) << message;
   }
   EXPECT_EQ(platform.pictures.size(), 1u);
+}
+
+// A path is bytes, and need not be UTF-8; the page is told it as text it can read, so the
+// answer can always be written out.
+TEST(SavePictureCommand, AnswersThePathInUtf8WhateverItsBytes) {
+  struct Saved {
+    const char* path;
+    const char* told;
+  };
+  const Saved saves[] = {
+      {"/home/ana/Bilder\xE9/Velmora/velmora_1.png", "/home/ana/Bilder\xEF\xBF\xBD/Velmora/velmora_1.png"},  // Latin-1
+      {"/home/ana/\xC3(/velmora_1.png", "/home/ana/\xEF\xBF\xBD(/velmora_1.png"},  // a sequence cut short
+      {"/home/ana/Bilder\xC3\xA9/Velmora/velmora_1.png", "/home/ana/Bilder\xC3\xA9/Velmora/velmora_1.png"},
+  };
+  testing::FakePlatform platform;
+  const BridgeCommands commands = desktopCommands(platform);
+  for (const Saved& save : saves) {
+    platform.savedPicture = save.path;
+    const BridgeAnswer saved = runBridgeCommand(R"({"cmd":"pictures|save","args":{"png":"iVBORw0KGgpyZXN0"}})", commands);
+    ASSERT_EQ(saved.error, std::nullopt) << save.path;
+    EXPECT_EQ(saved.value.value("path", ""), save.told);
+    EXPECT_NO_THROW(static_cast<void>(saved.value.dump())) << save.path;
+  }
 }
 
 }  // namespace

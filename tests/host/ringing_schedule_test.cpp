@@ -124,6 +124,37 @@ TEST(RingingSchedule, AWakeAfterASuspendRingsOnce) {
   EXPECT_EQ(schedule.nextMoment(UTC_TIME), NOW - 3 * 60 * MINUTE + 4 * DAY);
 }
 
+// The wall clock set back: what it shows again rings, counted from the present, even when
+// the notification was scheduled later than the new time; only the moment that last rang
+// does not ring twice. Terce rings daily at 09:00; NOW is a day's 09:00.
+TEST(RingingSchedule, AClockSetBackCountsFromThePresent) {
+  struct SetBack {
+    const char* what;
+    int64_t scheduledAt;
+    std::optional<int64_t> rangAt;  // a ringing before the clock is set back
+    int64_t setTo;
+    int64_t ringsNext;
+  };
+  const SetBack setBacks[] = {
+      {"scheduled after 09:00, a day back", NOW + 60 * MINUTE, std::nullopt, NOW - DAY - 60 * MINUTE, NOW - DAY},
+      {"rung at 09:00, a day back", NOW - 60 * MINUTE, NOW, NOW - DAY - 60 * MINUTE, NOW - DAY},
+      {"scheduled after 09:00, back before it", NOW + 60 * MINUTE, std::nullopt, NOW - 30 * MINUTE, NOW},
+      {"rung at 09:00, back before it", NOW - 60 * MINUTE, NOW + 500, NOW - 30 * MINUTE, NOW + DAY},
+      {"rung at 09:00, back a few seconds", NOW - 60 * MINUTE, NOW + 500, NOW - 2'000, NOW + DAY},
+  };
+  const std::vector<std::string> terce{"Terce"};
+  for (const SetBack& setBack : setBacks) {
+    RingingSchedule schedule;
+    schedule.replace(read({{"notifications", {daily("Terce", 9, 0)}}}), setBack.scheduledAt);
+    if (setBack.rangAt) {
+      EXPECT_EQ(titles(schedule.takeDue(*setBack.rangAt, UTC_TIME)), terce) << setBack.what;
+    }
+    EXPECT_TRUE(schedule.takeDue(setBack.setTo, UTC_TIME).empty()) << setBack.what;
+    EXPECT_EQ(schedule.nextMoment(UTC_TIME), setBack.ringsNext) << setBack.what;
+    EXPECT_EQ(titles(schedule.takeDue(setBack.ringsNext, UTC_TIME)), terce) << setBack.what;
+  }
+}
+
 // A replacement drops what the page no longer lists: a deleted reminder never rings.
 TEST(RingingSchedule, AReplacementForgetsTheOldSet) {
   RingingSchedule schedule;

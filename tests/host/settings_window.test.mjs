@@ -52,9 +52,11 @@ function assertDialPicture(png) {
   assert.equal(png.toString("latin1", png.length - 8, png.length - 4), "IEND");
 }
 
-// The desktop's Pictures folder, as the user's folders file names it.
+// The desktop's Pictures folder, as the user's folders file names it: its path as text, or
+// as bytes.
 const usePicturesFolder = (env, folder) =>
-  writeFile(path.join(env.XDG_CONFIG_HOME, "user-dirs.dirs"), `XDG_PICTURES_DIR="${folder}"\n`);
+  writeFile(path.join(env.XDG_CONFIG_HOME, "user-dirs.dirs"),
+    Buffer.concat([Buffer.from('XDG_PICTURES_DIR="'), Buffer.from(folder), Buffer.from('"\n')]));
 
 test("Save to Photos leaves a new 1000 × 1000 PNG in the Pictures folder each time", async () => {
   const { home, env, openedAddresses } = await makeHome(xserver.display);
@@ -73,6 +75,23 @@ test("Save to Photos leaves a new 1000 × 1000 PNG in the Pictures folder each t
   assert.equal(saved.length, 2);
   assert.match(saved[0], /^velmora_\d{13}( \(1\))?\.png$/);
   for (const name of saved) assertDialPicture(await readFile(path.join(folder, "Velmora", name)));
+});
+
+// A path is bytes: a folder named in Latin-1 ("Bilder" and an "é" as the byte 0xE9).
+test("a Pictures folder whose name is not UTF-8 takes the picture, and the program goes on", async () => {
+  const { home, env, openedAddresses } = await makeHome(xserver.display);
+  const folder = Buffer.concat([Buffer.from(path.join(home, "Bilder")), Buffer.from([0xe9])]);
+  await usePicturesFolder(env, folder);
+  await runProbe(env, onLoad(`
+    for (const text of ["⚙", "Export wallpaper / Share", "Save to Photos"]) await pressText(text);
+    await found("Saved to Pictures");
+    await pressText("OK");
+    const status = await window.velmoraHost.invoke("desktop|status", {});
+    report("went-on/" + typeof status.keepOnTop);
+  `), async () => (await openedAddresses()).includes("https://probe.invalid/went-on/boolean"), "the picture to be saved");
+  const saved = await readdir(Buffer.concat([folder, Buffer.from("/Velmora")]));
+  assert.equal(saved.length, 1);
+  assertDialPicture(await readFile(Buffer.concat([folder, Buffer.from("/Velmora/" + saved[0])])));
 });
 
 test("a Pictures folder that cannot be written gives the failure alert, and the program goes on", async () => {

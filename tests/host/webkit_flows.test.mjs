@@ -2,7 +2,7 @@
 // (the browser tests run the same page in Chromium).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { readdir } from "node:fs/promises";
+import { readdir, readFile } from "node:fs/promises";
 import path from "node:path";
 import { startXServer, makeHome, launch, probe, clickAt, closeWindow, waitFor, testTool } from "./support.mjs";
 
@@ -84,6 +84,31 @@ test("downloads of any name are saved with safe, short names and the program goe
   }
   assert.equal(saved.filter((name) => name.startsWith("velmora_") && name.endsWith(".png")).length, 2, saved.join("\n"));
   assert.equal(child.exitCode, null, "the program still runs");
+  await closeWindow(env, window.id);
+  assert.equal((await exited).code, 0);
+});
+
+// Sends a command with 16 MiB of empty objects in its arguments (larger than any message),
+// then asks for the desktop's status.
+const HUGE_MESSAGE = `
+  addEventListener("load", async () => {
+    ${REPORT}
+    const huge = { notifications: new Array(8 * 1024 * 1024).fill({}) };
+    const refusal = await window.velmoraHost.invoke("notifications|schedule", huge).then(() => "none", (error) => error.message);
+    report("refused/" + encodeURIComponent(refusal));
+    const status = await window.velmoraHost.invoke("desktop|status", {});
+    report("went-on/" + typeof status.keepOnTop);
+  });
+`;
+
+test("a message larger than any command's is refused before the host reads it, and the program goes on", { timeout: 60000 }, async (t) => {
+  const { env, openedAddresses } = await makeHome(xserver.display);
+  const { child, exited } = launch(testTool("velmora-probe"), { ...env, VELMORA_PROBE_SCRIPT: HUGE_MESSAGE });
+  const window = await probe(env, "find", "Velmora", "20");
+  await waitFor(async () => (await openedAddresses()).includes("https://probe.invalid/went-on/boolean"), 30000, "the status after the refusal");
+  assert.ok((await openedAddresses()).includes("https://probe.invalid/refused/" + encodeURIComponent("the message is too large")));
+  const peak = (await readFile(`/proc/${child.pid}/status`, "utf8")).match(/VmHWM:\s*(\d+) kB/)[1];
+  t.diagnostic(`the host's peak memory: ${Math.round(peak / 1024)} MiB`);
   await closeWindow(env, window.id);
   assert.equal((await exited).code, 0);
 });
