@@ -82,6 +82,18 @@ test("an abort loads the page afresh, which shows the present time again", async
   await context.close();
 });
 
+test("a fault while the page starts loads it afresh", async () => {
+  // The first load's start fails as it lays out its stylesheet; the load after it starts.
+  const failFirstStart = () => {
+    if (sessionStorage.getItem("startFailed")) return;
+    sessionStorage.setItem("startFailed", "yes");
+    Object.defineProperty(document, "head", { get() { throw new Error("forced"); } });
+  };
+  const { context, page } = await openApp(served, { initScript: failFirstStart });
+  assert.equal(await page.evaluate(() => JSON.parse(sessionStorage.getItem("velmoraAborts")).abortsInRow), 1);
+  await context.close();
+});
+
 test("aborts in a row wait 0, 1, 2 and 4 seconds before reloading, and the fifth leaves a message", async () => {
   const { context, page } = await openApp(served, { clock: new Date(2026, 2, 5, 10, 0, 0) });
   // Moves the page's clock on; the clock may hand on the abort's error, and those of calls
