@@ -79,7 +79,8 @@ std::string sha256Hex(std::string_view bytes) {
   const std::size_t rest = bytes.size() - whole;
   for (std::size_t i = 0; i < rest; ++i) tail[i] = data[whole + i];
   tail[rest] = 0x80;
-  const std::size_t tailBytes = rest + 1 + LENGTH_BYTES <= BLOCK_BYTES ? BLOCK_BYTES : 2 * BLOCK_BYTES;
+  const std::size_t tailBytes =
+      rest + 1 + LENGTH_BYTES <= BLOCK_BYTES ? BLOCK_BYTES : 2 * BLOCK_BYTES;
   const std::uint64_t bits = std::uint64_t{bytes.size()} * 8;
   for (std::size_t i = 0; i < LENGTH_BYTES; ++i) {
     tail[tailBytes - 1 - i] = static_cast<unsigned char>(bits >> (8 * i));

@@ -36,8 +36,9 @@ var velmoraAbortRecovery = (() => {
       if (!record || !Number.isFinite(record.abortsInRow) || !Number.isFinite(record.lastAbortMs)) {
         return null;
       }
-      const abortsInRow = Math.min(Math.max(Math.floor(record.abortsInRow), 0), CRASHES_BEFORE_GIVING_UP);
-      return { abortsInRow, lastAbortMs: record.lastAbortMs };
+      const whole = Math.floor(record.abortsInRow);
+      return { abortsInRow: Math.min(Math.max(whole, 0), CRASHES_BEFORE_GIVING_UP),
+        lastAbortMs: record.lastAbortMs };
     } catch (malformed) {
       return null;
     }

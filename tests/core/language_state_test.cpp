@@ -126,7 +126,8 @@ TEST(LanguageState, TextsThatCannotBeHadLeaveTheLanguageInEnglish) {
   for (const Case& row : cases) {
     LanguageTables tables(deliveredTestCatalogue());
     int asked = 0;
-    LanguageState state(row.code, nullptr, tables, [&](std::string_view, std::string_view) { ++asked; });
+    LanguageState state(row.code, nullptr, tables,
+                        [&](std::string_view, std::string_view) { ++asked; });
     state.loadSavedPreference();
     EXPECT_FALSE(state.ready()) << row.what;
     state.textsArrived(row.code, row.arrived);
