@@ -2,7 +2,25 @@
 
 #include <algorithm>
 
+#include "app/core/sha256.h"
+
 namespace velmora {
+namespace {
+
+// Whether `texts` are the file served at `address` ("/locales/de-<hash>.txt"), whose name
+// holds the start of the texts' SHA-256 in hex. Anything else (texts re-encoded on the way,
+// cut short, of another build, or the page served in the file's place) would show garbled
+// or missing texts.
+bool holdsNamedTexts(std::string_view address, std::string_view texts) {
+  const std::size_t dash = address.rfind('-');
+  const std::size_t dot = address.rfind('.');
+  if (dash == std::string_view::npos || dot == std::string_view::npos || dot <= dash + 1) {
+    return false;
+  }
+  return sha256Hex(texts).starts_with(address.substr(dash + 1, dot - dash - 1));
+}
+
+}  // namespace
 
 LanguageTable::LanguageTable(std::span<const CatalogueNode> shape, std::string_view texts)
     : shape_(shape), filled_(shape.size(), false) {
@@ -81,9 +99,7 @@ std::string_view LanguageTables::deliveredAddress(std::string_view code) const {
 bool LanguageTables::addDelivered(std::string_view code, std::string texts) {
   const std::size_t index = deliveredIndex(code);
   if (index == delivered_.size() || delivered_[index]) return false;
-  const auto isText = [](const CatalogueNode& node) { return node.kind == CatalogueKind::text; };
-  const auto shapeTexts = std::count_if(catalogue_.shape.begin(), catalogue_.shape.end(), isText);
-  if (std::count(texts.begin(), texts.end(), TEXT_END) != shapeTexts) return false;
+  if (!holdsNamedTexts(catalogue_.delivered[index].address, texts)) return false;
   delivered_[index] = std::make_unique<DeliveredTable>(catalogue_.shape, std::move(texts));
   return true;
 }

@@ -53,8 +53,9 @@ class LanguageTables {
   // language that is compiled in, or that the catalogue does not know.
   std::string_view deliveredAddress(std::string_view code) const;
   // Takes the fetched texts of a delivered language; refuses (false) texts for a language
-  // that is not delivered or already here, and texts whose number does not match the
-  // shape's (a file of another build, or the page served in its place).
+  // that is not delivered or already here, and texts whose SHA-256 does not begin with the
+  // hash in their file's name (re-encoded, cut short, a file of another build, or the page
+  // served in its place), so that the language shows in English rather than garbled.
   bool addDelivered(std::string_view code, std::string texts);
 
  private:

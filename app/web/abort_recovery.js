@@ -27,12 +27,18 @@ var velmoraAbortRecovery = (() => {
     return abortsInRow === 1 ? 0 : FIRST_WAIT_MS * 2 ** (abortsInRow - 2);
   }
 
-  // The record kept as `text`, or null when it is none or malformed.
+  // The record kept as `text`, or null when it is none or malformed. Its count is clamped
+  // to the whole numbers the page writes, 0 to CRASHES_BEFORE_GIVING_UP: a negative one
+  // would never reach the last and make every wait 0 ms, a reload loop without end.
   function recordIn(text) {
     try {
       const record = JSON.parse(text);
-      return record && Number.isFinite(record.abortsInRow) && Number.isFinite(record.lastAbortMs)
-        ? record : null;
+      if (!record || !Number.isFinite(record.abortsInRow) || !Number.isFinite(record.lastAbortMs)) {
+        return null;
+      }
+      const whole = Math.floor(record.abortsInRow);
+      return { abortsInRow: Math.min(Math.max(whole, 0), CRASHES_BEFORE_GIVING_UP),
+        lastAbortMs: record.lastAbortMs };
     } catch (malformed) {
       return null;
     }

@@ -14,6 +14,9 @@ var velmoraBrowser = (() => {
   const POINTER_TYPES = { mouse: 0, touch: 1, pen: 2 };
   const SVG_NS = "http://www.w3.org/2000/svg";
   const WINDOW_NODE = 0, ROOT_NODE = 1;
+  // The first frame waits for the language's texts; a fetch that has not settled by then
+  // is given up, and the page shows in English rather than staying blank.
+  const LANGUAGE_FETCH_LIMIT_MS = 5000;
 
   const nodes = [window];
   const names = [];
@@ -334,13 +337,17 @@ var velmoraBrowser = (() => {
       window.open(url, "_blank", "noopener");
     },
     // Fetches a language's texts from the served files and hands their bytes to
-    // _velmora_language_texts (none when they cannot be read).
+    // _velmora_language_texts (none when they cannot be read, or not within
+    // LANGUAGE_FETCH_LIMIT_MS).
     fetchLanguageTexts(language, address) {
       const answer = (bytes) =>
         inModuleMemory(bytes, (at, length) => _velmora_language_texts(language, at, length));
-      fetch(address)
+      const overdue = new AbortController();
+      const limit = setTimeout(() => overdue.abort(), LANGUAGE_FETCH_LIMIT_MS);
+      fetch(address, { signal: overdue.signal })
         .then((response) => (response.ok ? response.arrayBuffer() : new ArrayBuffer(0)))
-        .then((buffer) => answer(new Uint8Array(buffer)), () => answer(new Uint8Array(0)));
+        .then((buffer) => answer(new Uint8Array(buffer)), () => answer(new Uint8Array(0)))
+        .then(() => clearTimeout(limit));
     },
     // Sends a command to the desktop host (velmoraHost, which the host's own script
     // defines) and hands its answer, as JSON or as the error's text, to

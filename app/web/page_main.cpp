@@ -150,9 +150,10 @@ EMSCRIPTEN_KEEPALIVE unsigned velmora_dispatch(unsigned target, int kind, double
   return (result.pointerCaptureNode << 1) | (result.defaultPrevented ? 1u : 0u);
 }
 
-}  // extern "C"
-
-int main() {
+// Starts the page once the module is ready (boot.js). It is an exported call rather than
+// main: a fault inside main escapes the module's start-up without reaching its onAbort,
+// while one inside an exported call aborts the module, and the page loads afresh.
+EMSCRIPTEN_KEEPALIVE void velmora_start() {
   page = new velmora::web::Page;
   velmora::web::attachRoot(velmora::BASE_STYLESHEET.data(),
                            static_cast<int>(velmora::BASE_STYLESHEET.size()));
@@ -160,5 +161,6 @@ int main() {
   page->language.loadSavedPreference();
   page->store.loadPersistedSettings();
   velmora::web::mountWhenReady();
-  return 0;
 }
+
+}  // extern "C"

@@ -26,7 +26,23 @@ std::string served(std::string_view address) {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-TEST(LanguageTables, DeliveredTextsAreTakenOnceAndMustFitTheShape) {
+// `text` saved as Latin-1: each character of that set in one byte, as an editor or a server
+// that re-encodes would leave it.
+std::string inLatin1(std::string_view text) {
+  std::string saved;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    if ((byte == 0xC2 || byte == 0xC3) && at + 1 < text.size()) {
+      const auto next = static_cast<unsigned char>(text[++at]);
+      saved += static_cast<char>(((byte & 0x03) << 6) | (next & 0x3F));
+    } else {
+      saved += text[at];
+    }
+  }
+  return saved;
+}
+
+TEST(LanguageTables, DeliveredTextsAreTakenOnceAndMustBeTheNamedFile) {
   LanguageTables tables(deliveredTestCatalogue());
   ASSERT_NE(tables.find("en"), nullptr);
   EXPECT_EQ(tables.find("de"), nullptr);
@@ -38,9 +54,15 @@ TEST(LanguageTables, DeliveredTextsAreTakenOnceAndMustFitTheShape) {
   const std::string texts = served(address);
   ASSERT_FALSE(texts.empty());
   const std::string oneTooFew = texts.substr(0, texts.rfind(TEXT_END, texts.size() - 2) + 1);
-  // Refused: the page served in place of a missing file, a text too few, nothing, and
-  // languages that are not delivered.
-  for (const std::string& wrong : {std::string("<!doctype html>"), oneTooFew, std::string()}) {
+  const std::string reEncoded = inLatin1(texts);
+  ASSERT_NE(reEncoded, texts);  // the German fixture holds letters beyond ASCII
+  std::string oneLetterChanged = texts;
+  oneLetterChanged[oneLetterChanged.find("Abbrechen")] = 'a';
+  // Refused: the page served in place of a missing file, a text too few, nothing, the
+  // texts re-encoded (as many texts, but garbled), any change at all, and languages that
+  // are not delivered.
+  for (const std::string& wrong : {std::string("<!doctype html>"), oneTooFew, std::string(),
+                                   reEncoded, oneLetterChanged}) {
     EXPECT_FALSE(tables.addDelivered("de", wrong)) << wrong;
   }
   EXPECT_FALSE(tables.addDelivered("it", texts));
@@ -88,20 +110,36 @@ TEST(LanguageState, ADeliveredLanguageTakesEffectWhenItsTextsArrive) {
   EXPECT_EQ(asked.size(), 2u);
 }
 
+// A fetch that failed (nothing arrives) or texts that are not the served file leave the
+// language in English, and it is not asked for again.
 TEST(LanguageState, TextsThatCannotBeHadLeaveTheLanguageInEnglish) {
-  LanguageTables tables(deliveredTestCatalogue());
-  int asked = 0;
-  LanguageState state("ja", nullptr, tables, [&](std::string_view, std::string_view) { ++asked; });
-  state.loadSavedPreference();
-  EXPECT_FALSE(state.ready());
-  state.textsArrived("ja", "");  // the fetch failed
-  EXPECT_TRUE(state.ready());
-  EXPECT_EQ(state.langPref(), "system");
-  EXPECT_EQ(state.lang(), "en");
-  state.setLang("ja");  // not asked again
-  EXPECT_TRUE(state.ready());
-  EXPECT_EQ(state.lang(), "en");
-  EXPECT_EQ(asked, 1);
+  struct Case {
+    const char* what;
+    std::string_view code;
+    std::string arrived;
+  };
+  const LanguageTables addresses(deliveredTestCatalogue());
+  const Case cases[] = {
+      {"the fetch failed", "ja", ""},
+      {"re-encoded as Latin-1", "de", inLatin1(served(addresses.deliveredAddress("de")))},
+  };
+  for (const Case& row : cases) {
+    LanguageTables tables(deliveredTestCatalogue());
+    int asked = 0;
+    LanguageState state(row.code, nullptr, tables,
+                        [&](std::string_view, std::string_view) { ++asked; });
+    state.loadSavedPreference();
+    EXPECT_FALSE(state.ready()) << row.what;
+    state.textsArrived(row.code, row.arrived);
+    EXPECT_TRUE(state.ready()) << row.what;
+    EXPECT_EQ(state.langPref(), "system") << row.what;
+    EXPECT_EQ(state.lang(), "en") << row.what;
+    EXPECT_EQ(state.translator().translate("common.cancel"), "Cancel") << row.what;
+    state.setLang(row.code);  // not asked again
+    EXPECT_TRUE(state.ready()) << row.what;
+    EXPECT_EQ(state.lang(), "en") << row.what;
+    EXPECT_EQ(asked, 1) << row.what;
+  }
 }
 
 TEST(LanguageState, StartsOnTheSystemLanguage) {

@@ -1,7 +1,8 @@
 // When the page's module aborts, the page loads afresh after a wait that grows while the
-// aborts come in a row, with the desktop host's numbers; in Chromium, a forced abort
-// reloads the page, which shows the present time again, and aborts in a row wait 0, 1, 2
-// and 4 seconds before the fifth leaves a message.
+// aborts come in a row, with the desktop host's numbers, whatever count it finds kept; in
+// Chromium, a forced abort, also one while the page starts, reloads the page, which shows
+// the present time again, and aborts in a row wait 0, 1, 2 and 4 seconds before the fifth
+// leaves a message.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFile } from "node:fs/promises";
@@ -56,6 +57,12 @@ test("a record that cannot be read counts as none, and one that cannot be kept w
   const cases = [
     { what: "malformed", given: storage({ kept: { velmoraAborts: "{" } }), steps: [0, 1000] },
     { what: "not a record", given: storage({ kept: { velmoraAborts: '{"abortsInRow":"4"}' } }), steps: [0, 1000] },
+    // A count out of range is clamped to what the page writes: a negative one would wait 0 ms
+    // before every reload and never give up.
+    { what: "a negative count", given: storage({ kept: { velmoraAborts: '{"abortsInRow":-1e308,"lastAbortMs":-5}' } }),
+      steps: [0, 1000] },
+    { what: "a fraction", given: storage({ kept: { velmoraAborts: '{"abortsInRow":1.5,"lastAbortMs":-5}' } }),
+      steps: [1000, 2000] },
     { what: "unreadable", given: storage({ refuseReads: true }), steps: [4000, 4000] },
     { what: "writes refused", given: storage({ refuseWrites: true }), steps: [4000, 4000] },
     { what: "no storage", given: null, steps: [4000, 4000] },
@@ -82,8 +89,29 @@ test("an abort loads the page afresh, which shows the present time again", async
   await context.close();
 });
 
-test("aborts in a row wait 0, 1, 2 and 4 seconds before reloading, and the fifth leaves a message", async () => {
+test("a fault while the page starts loads it afresh", async () => {
+  // The first load's start fails as it lays out its stylesheet; the load after it starts.
+  const failFirstStart = () => {
+    if (sessionStorage.getItem("startFailed")) return;
+    sessionStorage.setItem("startFailed", "yes");
+    Object.defineProperty(document, "head", { get() { throw new Error("forced"); } });
+  };
+  const { context, page } = await openApp(served, { initScript: failFirstStart });
+  assert.equal(await page.evaluate(() => JSON.parse(sessionStorage.getItem("velmoraAborts")).abortsInRow), 1);
+  await context.close();
+});
+
+// Each row starts with its record kept in session storage; a negative count kept there is
+// read as none, so that the waits still grow and the fifth abort still stops the reloads.
+for (const { what, kept } of [
+  { what: "no record", kept: null },
+  { what: "a negative count kept", kept: { abortsInRow: -1e308 } },
+]) test(`aborts in a row wait 0, 1, 2 and 4 seconds before reloading, and the fifth leaves a message (${what})`, async () => {
   const { context, page } = await openApp(served, { clock: new Date(2026, 2, 5, 10, 0, 0) });
+  if (kept) {
+    await page.evaluate((record) =>
+      sessionStorage.setItem("velmoraAborts", JSON.stringify({ ...record, lastAbortMs: Date.now() })), kept);
+  }
   // Moves the page's clock on; the clock may hand on the abort's error, and those of calls
   // into the module after it.
   const runClock = (ms) => page.clock.runFor(ms).catch((error) => assert.match(error.message, /aborted/i));

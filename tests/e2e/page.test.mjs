@@ -96,6 +96,21 @@ test("a French system sees French from the first frame, and the page fetches Fre
   await context.close();
 });
 
+test("a language file that never arrives leaves the page in English, not blank", async () => {
+  const context = await served.browser.newContext({ locale: "fr-FR" });
+  const page = await context.newPage();
+  let asked;
+  const fetchStarted = new Promise((resolve) => { asked = resolve; });
+  await page.route("**/locales/**", () => asked());  // never answered
+  await page.clock.install({ time: new Date(2026, 2, 5, 10, 0, 0) });
+  await page.goto(served.server.origin + "/");
+  await fetchStarted;
+  await page.clock.runFor(5000);
+  await mainDial(page).waitFor({ timeout: 5000 });
+  assert.ok((await page.locator("#root").textContent()).includes("My grace"));
+  await context.close();
+});
+
 test("the page draws a live dial whose second hand moves every second", async () => {
   const page = await served.browser.newPage();
   await page.goto(served.server.origin + "/");
