@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/core/keyed_values.h"
+
 namespace velmora {
 
 enum class ChurchCalendar : uint8_t {
@@ -15,11 +17,7 @@ enum class ChurchCalendar : uint8_t {
 };
 
 // The choices in Settings' order, each with its stored key; texts churchCalendar.<key>.
-struct ChurchCalendarChoice {
-  ChurchCalendar calendar;
-  std::string_view key;
-};
-inline constexpr std::array<ChurchCalendarChoice, 3> CHURCH_CALENDARS = {{
+inline constexpr std::array<KeyedValue<ChurchCalendar>, 3> CHURCH_CALENDARS = {{
     {ChurchCalendar::western, "western"},
     {ChurchCalendar::easternNew, "easternNew"},
     {ChurchCalendar::easternOld, "easternOld"},
@@ -27,9 +25,13 @@ inline constexpr std::array<ChurchCalendarChoice, 3> CHURCH_CALENDARS = {{
 
 inline constexpr ChurchCalendar DEFAULT_CHURCH_CALENDAR = ChurchCalendar::western;
 
-std::string_view churchCalendarKey(ChurchCalendar calendar);
+constexpr std::string_view churchCalendarKey(ChurchCalendar calendar) {
+  return keyOfValue<ChurchCalendar>(CHURCH_CALENDARS, calendar);
+}
 // The calendar stored under `key`; nothing for an unknown key.
-std::optional<ChurchCalendar> churchCalendarOfKey(std::string_view key);
+constexpr std::optional<ChurchCalendar> churchCalendarOfKey(std::string_view key) {
+  return valueOfKey<ChurchCalendar>(CHURCH_CALENDARS, key);
+}
 
 // Whether the calendar counts its moveable feasts from the Julian Pascha.
 constexpr bool isEastern(ChurchCalendar calendar) { return calendar != ChurchCalendar::western; }

@@ -12,20 +12,6 @@ constexpr std::string_view SOUTHERN_ZONES[] = {
 
 }  // namespace
 
-std::string_view hemisphereChoiceKey(HemisphereChoice choice) {
-  for (const HemisphereOption& option : HEMISPHERE_CHOICES) {
-    if (option.choice == choice) return option.key;
-  }
-  return HEMISPHERE_CHOICES.front().key;
-}
-
-std::optional<HemisphereChoice> hemisphereChoiceOfKey(std::string_view key) {
-  for (const HemisphereOption& option : HEMISPHERE_CHOICES) {
-    if (option.key == key) return option.choice;
-  }
-  return std::nullopt;
-}
-
 Hemisphere hemisphereOfZone(std::string_view zone) {
   return std::binary_search(std::begin(SOUTHERN_ZONES), std::end(SOUTHERN_ZONES), zone)
              ? Hemisphere::south

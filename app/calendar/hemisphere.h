@@ -7,6 +7,8 @@
 #include <optional>
 #include <string_view>
 
+#include "app/core/keyed_values.h"
+
 namespace velmora {
 
 enum class Hemisphere : uint8_t { north, south };
@@ -14,19 +16,19 @@ enum class Hemisphere : uint8_t { north, south };
 enum class HemisphereChoice : uint8_t { fromTimeZone, north, south };
 
 // The choices in Settings' order, each with its stored key; texts hemisphere.<key>.
-struct HemisphereOption {
-  HemisphereChoice choice;
-  std::string_view key;
-};
-inline constexpr std::array<HemisphereOption, 3> HEMISPHERE_CHOICES = {{
+inline constexpr std::array<KeyedValue<HemisphereChoice>, 3> HEMISPHERE_CHOICES = {{
     {HemisphereChoice::fromTimeZone, "auto"},
     {HemisphereChoice::north, "north"},
     {HemisphereChoice::south, "south"},
 }};
 
-std::string_view hemisphereChoiceKey(HemisphereChoice choice);
+constexpr std::string_view hemisphereChoiceKey(HemisphereChoice choice) {
+  return keyOfValue<HemisphereChoice>(HEMISPHERE_CHOICES, choice);
+}
 // The choice stored under `key`; nothing for an unknown key.
-std::optional<HemisphereChoice> hemisphereChoiceOfKey(std::string_view key);
+constexpr std::optional<HemisphereChoice> hemisphereChoiceOfKey(std::string_view key) {
+  return valueOfKey<HemisphereChoice>(HEMISPHERE_CHOICES, key);
+}
 
 // The hemisphere of a zone of the time-zone database ("Australia/Sydney" is south); an
 // unknown or empty name, UTC and the Etc zones are north.

@@ -210,9 +210,9 @@ TEST(ChurchYear, EveryDayHasOneSeasonThatHoldsIt) {
 }
 
 TEST(ChurchCalendarKeys, RoundTripAndUnknownKeys) {
-  for (const ChurchCalendarChoice& choice : CHURCH_CALENDARS) {
-    EXPECT_EQ(churchCalendarOfKey(choice.key), choice.calendar);
-    EXPECT_EQ(churchCalendarKey(choice.calendar), choice.key);
+  for (const KeyedValue<ChurchCalendar>& choice : CHURCH_CALENDARS) {
+    EXPECT_EQ(churchCalendarOfKey(choice.key), choice.value);
+    EXPECT_EQ(churchCalendarKey(choice.value), choice.key);
   }
   for (const char* key : {"", "Western", "eastern", "julian"}) {
     EXPECT_EQ(churchCalendarOfKey(key), std::nullopt) << key;

@@ -1,6 +1,8 @@
 #include "app/screens/settings/settings_screen.h"
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,8 +71,8 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
                                               [&app, randomFace] {
                                                 app.store.setRandomFace(!randomFace);
                                               })),
-                     calendarRow(tc, t, open(Sheet::churchCalendar)),
-                     hemisphereRow(tc, t, open(Sheet::hemisphere))}),
+                     keyedRow(CHURCH_CALENDAR_SETTING, tc, t, open(Sheet::churchCalendar)),
+                     keyedRow(HEMISPHERE_SETTING, tc, t, open(Sheet::hemisphere))}),
             section(tc, t.translate("settings.language"),
                     {settingsRow(tc, t.translate("settings.language"), "",
                                  row(alignItems("center"), gap(6),
@@ -92,7 +94,8 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
                      settingsRow(tc, t.translate("settings.data"), "",
                                  value(tc, t.translate("settings.dataLocal")))})),
         languageSheet({.app = &app, .visible = open_ == Sheet::language, .onClose = close_}),
-        calendarSheets(t),
+        keyedSheet(CHURCH_CALENDAR_SETTING, Sheet::churchCalendar, t),
+        keyedSheet(HEMISPHERE_SETTING, Sheet::hemisphere, t),
         exportSheet({.app = &app,
                      .photos = &photos_,
                      .visible = open_ == Sheet::exportImage,
@@ -108,60 +111,54 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
  private:
   enum class Sheet : std::uint8_t { none, language, exportImage, churchCalendar, hemisphere };
 
-  // The church calendar's and the hemisphere's rows and sheets.
-  View calendarRow(const Palette& tc, const Translator& t, Action open) {
-    const ChurchCalendar calendar = read(props().app->store, &AppState::churchCalendar);
-    return settingsRow(tc, t.translate("churchCalendar.title"), "",
+  // A setting of a few keyed choices: its row names the present one, and its sheet lists
+  // them all (texts <space>.title and <space>.<key>).
+  template <class Value>
+  struct KeyedSetting {
+    std::string_view space;
+    std::span<const KeyedValue<Value>> choices;
+    Value AppState::*field;
+    void (AppStore::*set)(Value);
+  };
+  static constexpr KeyedSetting<ChurchCalendar> CHURCH_CALENDAR_SETTING{
+      "churchCalendar", CHURCH_CALENDARS, &AppState::churchCalendar, &AppStore::setChurchCalendar};
+  static constexpr KeyedSetting<HemisphereChoice> HEMISPHERE_SETTING{
+      "hemisphere", HEMISPHERE_CHOICES, &AppState::hemisphereChoice,
+      &AppStore::setHemisphereChoice};
+
+  template <class Value>
+  View keyedRow(const KeyedSetting<Value>& setting, const Palette& tc, const Translator& t,
+                Action open) {
+    const std::string space(setting.space);
+    const std::string_view chosen =
+        keyOfValue(setting.choices, read(props().app->store, setting.field));
+    return settingsRow(tc, t.translate(space + ".title"), "",
                        row(alignItems("center"), gap(6),
-                           value(tc, t.translate("churchCalendar." +
-                                                 std::string(churchCalendarKey(calendar)))),
-                           arrow(tc)),
+                           value(tc, t.translate(space + "." + std::string(chosen))), arrow(tc)),
                        std::move(open));
   }
-  View hemisphereRow(const Palette& tc, const Translator& t, Action open) {
-    const HemisphereChoice choice = read(props().app->store, &AppState::hemisphereChoice);
-    return settingsRow(tc, t.translate("hemisphere.title"), "",
-                       row(alignItems("center"), gap(6),
-                           value(tc, t.translate("hemisphere." +
-                                                 std::string(hemisphereChoiceKey(choice)))),
-                           arrow(tc)),
-                       std::move(open));
-  }
-  View calendarSheets(const Translator& t) {
+
+  template <class Value>
+  View keyedSheet(const KeyedSetting<Value>& setting, Sheet sheet, const Translator& t) {
     AppContext& app = *props().app;
-    std::vector<ChoiceOption> calendars;
-    for (const ChurchCalendarChoice& choice : CHURCH_CALENDARS) {
-      calendars.push_back({std::string(choice.key),
-                           t.translate("churchCalendar." + std::string(choice.key))});
+    const std::string space(setting.space);
+    std::vector<ChoiceOption> options;
+    for (const KeyedValue<Value>& choice : setting.choices) {
+      options.push_back({std::string(choice.key), t.translate(space + "." + std::string(choice.key))});
     }
-    std::vector<ChoiceOption> hemispheres;
-    for (const HemisphereOption& option : HEMISPHERE_CHOICES) {
-      hemispheres.push_back({std::string(option.key),
-                             t.translate("hemisphere." + std::string(option.key))});
-    }
-    const AppState& state = app.store.state();
-    return div(
-        choiceSheet({.app = &app,
-                     .visible = open_ == Sheet::churchCalendar,
-                     .onClose = close_,
-                     .name = t.translate("churchCalendar.title"),
-                     .options = std::move(calendars),
-                     .current = std::string(churchCalendarKey(state.churchCalendar)),
-                     .onChoose = chooseCalendar_}),
-        choiceSheet({.app = &app,
-                     .visible = open_ == Sheet::hemisphere,
-                     .onClose = close_,
-                     .name = t.translate("hemisphere.title"),
-                     .options = std::move(hemispheres),
-                     .current = std::string(hemisphereChoiceKey(state.hemisphereChoice)),
-                     .onChoose = chooseHemisphere_}));
+    return choiceSheet(
+        {.app = &app,
+         .visible = open_ == sheet,
+         .onClose = close_,
+         .name = t.translate(space + ".title"),
+         .options = std::move(options),
+         .current = std::string(keyOfValue(setting.choices, app.store.state().*setting.field)),
+         .onChoose = [&app, setting](const std::string& key) {
+           if (const std::optional<Value> chosen = valueOfKey(setting.choices, key)) {
+             (app.store.*setting.set)(*chosen);
+           }
+         }});
   }
-  Function<void(const std::string&)> chooseCalendar_{[this](const std::string& key) {
-    if (const auto calendar = churchCalendarOfKey(key)) props().app->store.setChurchCalendar(*calendar);
-  }};
-  Function<void(const std::string&)> chooseHemisphere_{[this](const std::string& key) {
-    if (const auto choice = hemisphereChoiceOfKey(key)) props().app->store.setHemisphereChoice(*choice);
-  }};
 
   Sheet open_ = Sheet::none;
   Action close_{[this] {
