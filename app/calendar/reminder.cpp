@@ -1,8 +1,7 @@
 #include "app/calendar/reminder.h"
 
-#include <set>
-
 #include <algorithm>
+#include <set>
 
 namespace velmora {
 namespace {
@@ -63,14 +62,17 @@ Reminder readReminder(const JsonValue& json) {
   return reminder;
 }
 
-std::vector<Reminder> readReminders(const JsonValue& stored) {
-  std::vector<Reminder> reminders;
-  for (const JsonValue& entry : stored.elements()) reminders.push_back(readReminder(entry));
-  giveEachItsOwnId(reminders);
-  return reminders;
-}
-
 namespace {
+
+// What is kept of a stored element that is not JSON: its text, shown on no day and never
+// rung.
+Reminder unreadableReminder(std::string_view text) {
+  Reminder reminder;
+  reminder.time.clear();
+  reminder.notify = false;
+  reminder.stored = std::string(text);
+  return reminder;
+}
 
 std::string storedId(std::size_t number) {
   std::string id = "stored-";
@@ -79,6 +81,17 @@ std::string storedId(std::size_t number) {
 }
 
 }  // namespace
+
+std::vector<Reminder> readReminders(const std::vector<JsonElement>& stored) {
+  std::vector<Reminder> reminders;
+  reminders.reserve(stored.size());
+  for (const JsonElement& element : stored) {
+    reminders.push_back(element.document ? readReminder(element.document->root())
+                                         : unreadableReminder(element.raw));
+  }
+  giveEachItsOwnId(reminders);
+  return reminders;
+}
 
 void giveEachItsOwnId(std::vector<Reminder>& reminders) {
   std::set<std::string> taken;

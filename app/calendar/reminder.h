@@ -52,9 +52,10 @@ void writeReminder(JsonWriter& json, const Reminder& reminder);
 // record's text is kept in `stored`.
 Reminder readReminder(const JsonValue& json);
 
-// The reminders of a stored JSON array; anything but an array gives none. Each has an id of
-// its own (giveEachItsOwnId).
-std::vector<Reminder> readReminders(const JsonValue& stored);
+// The reminders of a stored array's elements (readJsonArrayElements), each with an id of its
+// own (giveEachItsOwnId). An element that is not JSON is kept as its text alone: shown on no
+// day, never rung, and written back as it was, so that one damaged record costs no other.
+std::vector<Reminder> readReminders(const std::vector<JsonElement>& stored);
 
 // Gives a record whose id is missing, empty or an earlier record's an id of its own
 // ("stored-<place>") for as long as it is kept, so that editing or deleting one reminder

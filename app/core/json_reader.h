@@ -5,6 +5,9 @@
 //   const auto document = JsonDocument::parse(R"({"scale":1.5,"id":"a"})");
 //   document->root().member("scale")->number()  → 1.5
 //   document->root().raw()                       → the whole record's text
+//
+// A stored list can also be read element by element (readJsonArrayElements), so that one
+// element that is not JSON spoils only itself.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,11 +51,16 @@ class JsonValue {
   std::size_t index_;
 };
 
+// Whether a string may hold control characters as they are, which JSON forbids but careless
+// writers leave (a tab pasted into a title).
+enum class RawControls : std::uint8_t { refused, taken };
+
 class JsonDocument {
  public:
   // The document of a JSON text, or nothing when the text is not JSON. `text` must outlive
   // the document.
-  static std::optional<JsonDocument> parse(std::string_view text);
+  static std::optional<JsonDocument> parse(std::string_view text,
+                                           RawControls controls = RawControls::refused);
 
   JsonValue root() const { return JsonValue(*this, 0); }
 
@@ -67,5 +75,18 @@ class JsonDocument {
   };
   std::vector<Entry> entries_;
 };
+
+// One element of an array read element by element.
+struct JsonElement {
+  std::string_view raw;                  // its text as it stands, without the space around it
+  std::optional<JsonDocument> document;  // nothing when that text is not JSON
+};
+
+// The elements of a text that opens an array, each read on its own (control characters in
+// its strings taken): an element that is not JSON, too deep, or cut short is kept as text
+// and ends at the next comma or closing bracket outside strings and brackets. Empty elements
+// (a trailing comma) and anything after the closing bracket are passed over. Nothing when the
+// text does not open with '['. `text` must outlive the elements.
+std::optional<std::vector<JsonElement>> readJsonArrayElements(std::string_view text);
 
 }  // namespace velmora

@@ -50,10 +50,10 @@ Reminder read(const std::string& text) {
   return readReminder(document->root());
 }
 
+// The reminders of a stored list; none when the text is not a list.
 std::vector<Reminder> readList(const std::string& text) {
-  const auto document = JsonDocument::parse(text);
-  if (!document) throw std::invalid_argument("not JSON: " + text);
-  return readReminders(document->root());
+  const auto elements = readJsonArrayElements(text);
+  return elements ? readReminders(*elements) : std::vector<Reminder>{};
 }
 
 TEST(ReminderJson, WritesAndReadsEveryMember) {
