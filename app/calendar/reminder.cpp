@@ -1,7 +1,11 @@
 #include "app/calendar/reminder.h"
 
 #include <algorithm>
+#include <charconv>
+#include <numeric>
+#include <optional>
 #include <set>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -74,11 +78,46 @@ Reminder unreadableReminder(std::string_view text) {
   return reminder;
 }
 
+constexpr std::string_view STORED_ID_PREFIX = "stored-";
+
 std::string storedId(std::size_t number) {
-  std::string id = "stored-";
+  std::string id(STORED_ID_PREFIX);
   id += std::to_string(number);
   return id;
 }
+
+// The number of an id as storedId writes it, or nothing.
+std::optional<std::size_t> storedIdNumber(std::string_view id) {
+  if (!id.starts_with(STORED_ID_PREFIX)) return std::nullopt;
+  id.remove_prefix(STORED_ID_PREFIX.size());
+  if (id.empty() || (id.size() > 1 && id.front() == '0')) return std::nullopt;
+  std::size_t number = 0;
+  const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+  if (error != std::errc() || end != id.data() + id.size()) return std::nullopt;
+  return number;
+}
+
+// The numbers below a limit, each pointing towards the smallest free number at or above it
+// (the limit itself is always free), shortened as they are followed: a long run of taken
+// numbers is crossed once, not once for each record that looks for a free one.
+class FreeNumbers {
+ public:
+  explicit FreeNumbers(std::size_t limit) : next_(limit + 1) {
+    std::iota(next_.begin(), next_.end(), std::size_t{0});
+  }
+  void take(std::size_t number) {
+    if (number + 1 < next_.size()) next_[number] = number + 1;
+  }
+  std::size_t firstFreeFrom(std::size_t number) {
+    std::size_t free = number;
+    while (next_[free] != free) free = next_[free];
+    while (next_[number] != free) number = std::exchange(next_[number], free);
+    return free;
+  }
+
+ private:
+  std::vector<std::size_t> next_;
+};
 
 }  // namespace
 
@@ -94,18 +133,20 @@ std::vector<Reminder> readReminders(const std::vector<JsonElement>& stored) {
 }
 
 void giveEachItsOwnId(std::vector<Reminder>& reminders) {
-  std::set<std::string> taken;
+  // Every place finds a free number below twice the count: at most that many are taken.
+  FreeNumbers free(2 * reminders.size());
+  std::set<std::string_view> taken;
   std::vector<bool> keeps(reminders.size());
   for (std::size_t place = 0; place < reminders.size(); ++place) {
     const std::string& id = reminders[place].id;
     keeps[place] = !id.empty() && taken.insert(id).second;
+    if (const auto number = keeps[place] ? storedIdNumber(id) : std::nullopt) free.take(*number);
   }
   for (std::size_t place = 0; place < reminders.size(); ++place) {
     if (keeps[place]) continue;
-    std::size_t number = place;
-    while (taken.count(storedId(number))) ++number;
+    const std::size_t number = free.firstFreeFrom(place);
+    free.take(number);
     reminders[place].id = storedId(number);
-    taken.insert(reminders[place].id);
   }
 }
 

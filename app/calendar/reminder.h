@@ -58,8 +58,9 @@ Reminder readReminder(const JsonValue& json);
 std::vector<Reminder> readReminders(const std::vector<JsonElement>& stored);
 
 // Gives a record whose id is missing, empty or an earlier record's an id of its own
-// ("stored-<place>") for as long as it is kept, so that editing or deleting one reminder
-// touches no other. The id is saved only once the reminder is changed.
+// ("stored-<place>", or the next free number when that is taken) for as long as it is kept,
+// so that editing or deleting one reminder touches no other. The id is saved only once the
+// reminder is changed. Linear in the number of reminders.
 void giveEachItsOwnId(std::vector<Reminder>& reminders);
 
 }  // namespace velmora

@@ -94,6 +94,21 @@ TEST(ReminderJson, MissingOrWrongTypedMembersKeepTheDefaults) {
   EXPECT_EQ(mixed[1], placed);
 }
 
+// A record without an id of its own takes "stored-<place>", or the next number that no
+// record holds.
+TEST(ReminderJson, RecordsWithoutIdsTakeNumbersNoOtherHolds) {
+  const auto ids = [](const std::string& text) {
+    std::vector<std::string> given;
+    for (const Reminder& reminder : readList(text)) given.push_back(reminder.id);
+    return given;
+  };
+  EXPECT_EQ(ids(R"([{},{"id":"stored-0"},{"id":"stored-1"},{},{"id":"stored-3"},{"id":"stored-02"}])"),
+            (std::vector<std::string>{"stored-2", "stored-0", "stored-1", "stored-4", "stored-3",
+                                      "stored-02"}));
+  EXPECT_EQ(ids(R"([{"id":"x"},{"id":"x"},{"id":"stored-9"},{"id":""}])"),
+            (std::vector<std::string>{"x", "stored-1", "stored-9", "stored-3"}));
+}
+
 TEST(ReminderId, CreationTimeInBase36) {
   EXPECT_EQ(reminderId(1767225600000), "mjuohs00");
   EXPECT_EQ(reminderId(0), "0");
