@@ -1,6 +1,7 @@
 #include "app/calendar/reminder.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <numeric>
 #include <optional>
@@ -10,10 +11,17 @@
 namespace velmora {
 namespace {
 
-void readText(const JsonValue& json, std::string_view name, std::string& target) {
-  const auto found = json.member(name);
-  if (auto text = found ? found->text() : std::nullopt) target = *std::move(text);
-}
+// The text members of the stored form, and the field each fills.
+struct TextMember {
+  std::string_view name;
+  std::string Reminder::*field;
+};
+constexpr std::array<TextMember, 5> TEXT_MEMBERS = {{{"id", &Reminder::id},
+                                                     {"title", &Reminder::title},
+                                                     {"date", &Reminder::date},
+                                                     {"time", &Reminder::time},
+                                                     {"repeat", &Reminder::repeat}}};
+constexpr std::string_view NOTIFY_MEMBER = "notify";
 
 }  // namespace
 
@@ -56,12 +64,21 @@ Reminder readReminder(const JsonValue& json) {
   Reminder reminder;
   reminder.time.clear();
   reminder.stored = std::string(json.raw());
-  readText(json, "id", reminder.id);
-  readText(json, "title", reminder.title);
-  readText(json, "date", reminder.date);
-  readText(json, "time", reminder.time);
-  readText(json, "repeat", reminder.repeat);
-  const auto notify = json.member("notify");
+  // One pass over the members (a long stored list is read at every start); of a repeated
+  // name the last counts.
+  std::array<std::optional<JsonValue>, TEXT_MEMBERS.size()> texts;
+  std::optional<JsonValue> notify;
+  for (const auto& [name, value] : json.members()) {
+    if (name == NOTIFY_MEMBER) notify = value;
+    for (std::size_t index = 0; index < TEXT_MEMBERS.size(); ++index) {
+      if (name == TEXT_MEMBERS[index].name) texts[index] = value;
+    }
+  }
+  for (std::size_t index = 0; index < TEXT_MEMBERS.size(); ++index) {
+    if (auto text = texts[index] ? texts[index]->text() : std::nullopt) {
+      reminder.*TEXT_MEMBERS[index].field = *std::move(text);
+    }
+  }
   if (const auto on = notify ? notify->boolean() : std::nullopt) reminder.notify = *on;
   return reminder;
 }
@@ -121,12 +138,13 @@ class FreeNumbers {
 
 }  // namespace
 
-std::vector<Reminder> readReminders(const std::vector<JsonElement>& stored) {
+std::vector<Reminder> readReminders(const std::vector<std::string_view>& stored) {
   std::vector<Reminder> reminders;
   reminders.reserve(stored.size());
-  for (const JsonElement& element : stored) {
-    reminders.push_back(element.document ? readReminder(element.document->root())
-                                         : unreadableReminder(element.raw));
+  for (const std::string_view text : stored) {
+    // Each document goes as soon as its reminder is read: a long list holds one at a time.
+    const std::optional<JsonDocument> element = JsonDocument::parse(text, RawControls::taken);
+    reminders.push_back(element ? readReminder(element->root()) : unreadableReminder(text));
   }
   giveEachItsOwnId(reminders);
   return reminders;

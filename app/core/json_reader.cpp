@@ -17,6 +17,8 @@ class JsonParser {
   JsonParser(std::string_view text, RawControls controls) : text_(text), controls_(controls) {}
 
   std::optional<JsonDocument> parse() {
+    // About one value in eight characters of a typical record: most texts need no growth.
+    document_.entries_.reserve(text_.size() / 8 + 1);
     skipSpace();
     if (!value(0)) return std::nullopt;
     skipSpace();
@@ -312,14 +314,14 @@ std::optional<JsonDocument> JsonDocument::parse(std::string_view text, RawContro
   return JsonParser(text, controls).parse();
 }
 
-std::optional<std::vector<JsonElement>> readJsonArrayElements(std::string_view text) {
+std::optional<std::vector<std::string_view>> splitJsonArray(std::string_view text) {
   std::size_t at = text.find_first_not_of(JSON_SPACE);
   if (at == std::string_view::npos || text[at] != '[') return std::nullopt;
-  std::vector<JsonElement> elements;
+  std::vector<std::string_view> elements;
   while (++at < text.size()) {
     const std::size_t end = elementEnd(text, at);
-    const std::string_view raw = trimmedSpace(text.substr(at, end - at));
-    if (!raw.empty()) elements.push_back({raw, JsonDocument::parse(raw, RawControls::taken)});
+    const std::string_view element = trimmedSpace(text.substr(at, end - at));
+    if (!element.empty()) elements.push_back(element);
     at = end;
     if (at == text.size() || text[at] == ']') break;
   }

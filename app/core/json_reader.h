@@ -6,8 +6,8 @@
 //   document->root().member("scale")->number()  → 1.5
 //   document->root().raw()                       → the whole record's text
 //
-// A stored list can also be read element by element (readJsonArrayElements), so that one
-// element that is not JSON spoils only itself.
+// A stored list can also be read element by element (splitJsonArray), so that one element
+// that is not JSON spoils only itself.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,17 +76,12 @@ class JsonDocument {
   std::vector<Entry> entries_;
 };
 
-// One element of an array read element by element.
-struct JsonElement {
-  std::string_view raw;                  // its text as it stands, without the space around it
-  std::optional<JsonDocument> document;  // nothing when that text is not JSON
-};
-
-// The elements of a text that opens an array, each read on its own (control characters in
-// its strings taken): an element that is not JSON, too deep, or cut short is kept as text
-// and ends at the next comma or closing bracket outside strings and brackets. Empty elements
-// (a trailing comma) and anything after the closing bracket are passed over. Nothing when the
-// text does not open with '['. `text` must outlive the elements.
-std::optional<std::vector<JsonElement>> readJsonArrayElements(std::string_view text);
+// The texts of the elements of a text that opens an array, without the space around them,
+// each to be read on its own (JsonDocument::parse, control characters taken): an element
+// that is not JSON, too deep or cut short costs only itself, and ends at the next comma or
+// closing bracket outside strings and brackets. Empty elements (a trailing comma) and
+// anything after the closing bracket are passed over. Nothing when the text does not open
+// with '['. The texts are views into `text`.
+std::optional<std::vector<std::string_view>> splitJsonArray(std::string_view text);
 
 }  // namespace velmora

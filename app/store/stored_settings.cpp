@@ -83,7 +83,7 @@ std::string remindersText(const std::vector<Reminder>& reminders) {
 }
 
 std::optional<std::vector<Reminder>> readStoredReminders(std::string_view text) {
-  const auto elements = readJsonArrayElements(text);
+  const auto elements = splitJsonArray(text);
   if (!elements) return std::nullopt;
   return readReminders(*elements);
 }

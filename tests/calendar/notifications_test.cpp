@@ -51,7 +51,7 @@ Reminder read(const std::string& text) {
 
 // The reminders of a stored list; none when the text is not a list.
 std::vector<Reminder> readList(const std::string& text) {
-  const auto elements = readJsonArrayElements(text);
+  const auto elements = splitJsonArray(text);
   return elements ? readReminders(*elements) : std::vector<Reminder>{};
 }
 

@@ -118,18 +118,18 @@ TEST(JsonReader, ReadsAnArrayElementByElement) {
       {"text after the end", "[1] [2]", {"1"}},
   };
   for (const Case& row : cases) {
-    const auto elements = readJsonArrayElements(row.text);
+    const auto elements = splitJsonArray(row.text);
     ASSERT_TRUE(elements) << row.what;
     std::vector<std::string> raws;
-    for (const JsonElement& element : *elements) {
-      raws.push_back((element.document ? "" : "!") + std::string(element.raw));
-      if (element.document) EXPECT_EQ(element.document->root().raw(), element.raw) << row.what;
+    for (const std::string_view element : *elements) {
+      const bool json = JsonDocument::parse(element, RawControls::taken).has_value();
+      raws.push_back((json ? "" : "!") + std::string(element));
     }
     EXPECT_EQ(raws, row.raws) << row.what;
   }
   // Only a text that opens an array is a list.
   for (const char* notAList : {"", "  ", R"({"a":[1]})", "1", R"("[1]")", "x["}) {
-    EXPECT_FALSE(readJsonArrayElements(notAList)) << notAList;
+    EXPECT_FALSE(splitJsonArray(notAList)) << notAList;
   }
   // A whole document still refuses what JSON forbids.
   EXPECT_FALSE(JsonDocument::parse("\"a\tb\""));
