@@ -135,8 +135,9 @@ std::string storedReminders(StoredList kind, std::int64_t count) {
               R"(","time":"07:30","repeat":"daily","notify":true})";
     } else {
       const bool idless = number < count / 2;
+      const std::string id = "stored-" + std::to_string(number - count / 2);
       text += idless ? std::string(R"({"title":"Pray"})")
-                     : R"({"id":"stored-)" + std::to_string(number - count / 2) + R"(","title":"Pray"})";
+                     : R"({"id":")" + id + R"(","title":"Pray"})";
     }
   }
   return text + "]";

@@ -33,7 +33,9 @@ std::vector<NotificationRequest> notificationRequests(const std::vector<Reminder
                                                       std::string_view untitled) {
   std::vector<NotificationRequest> requests;
   for (const Reminder& reminder : reminders) {
-    if (auto request = notificationRequest(reminder, untitled)) requests.push_back(*std::move(request));
+    if (auto request = notificationRequest(reminder, untitled)) {
+      requests.push_back(*std::move(request));
+    }
   }
   return requests;
 }
@@ -82,7 +84,9 @@ void rescheduleNotifications(const std::vector<Reminder>& reminders, const Trans
     if (notifications.size() == MAX_DESKTOP_NOTIFICATIONS) break;
     std::optional<NotificationRequest> request = notificationRequest(reminder, untitled);
     const auto trigger = request ? notificationTrigger(*request, nowMs, localTime) : std::nullopt;
-    if (trigger) notifications.push_back({std::move(request->title), std::move(request->body), *trigger});
+    if (trigger) {
+      notifications.push_back({std::move(request->title), std::move(request->body), *trigger});
+    }
   }
   service.setReminderNotifications(std::move(notifications));
 }

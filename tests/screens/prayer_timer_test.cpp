@@ -81,13 +81,15 @@ TEST_F(PrayerTimerTest, ItsNotificationOutlivesEveryChangeOfTheReminders) {
     std::size_t sent;
   };
   const Step steps[] = {
-      {"added", [this] { app.store.addReminder({.id = "a", .title = "Pray", .date = "2026-03-06"}); }, 2},
+      {"added",
+       [this] { app.store.addReminder({.id = "a", .title = "Pray", .date = "2026-03-06"}); }, 2},
       {"edited", [this] { app.store.updateReminder("a", {.title = "Pray more"}); }, 2},
       {"deleted", [this] { app.store.deleteReminder("a"); }, 1},
       {"more than the host keeps",
        [this] {
          for (int number = 0; number < 520; ++number) {
-           app.store.addReminder({.id = std::to_string(number), .title = "Daily", .repeat = "daily"});
+           app.store.addReminder(
+               {.id = std::to_string(number), .title = "Daily", .repeat = "daily"});
          }
        },
        MAX_DESKTOP_NOTIFICATIONS},
