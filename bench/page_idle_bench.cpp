@@ -2,13 +2,16 @@
 // (the tick, the store following the clock, the live dial's hands drawn again and their
 // edits encoded), in time and in heap allocations, counted by this program's own global
 // operator new. A second that turns the minute also draws the dial under the hands again,
-// so it is measured apart, as the cost of a whole idle minute.
+// so it is measured apart, as the cost of a whole idle minute. Last, the start of a page
+// whose storage holds many reminders, to its first frame.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <new>
+#include <string>
 
 #include "app/ui/edit_batch.h"
 #include "tests/screens/app_harness.h"
@@ -115,8 +118,55 @@ void BM_IdleMinute(benchmark::State& state) {
   reportAllocations(state, allocationsSince(before));
 }
 
+// The stored list of the start benchmarks.
+enum class StoredList : std::uint8_t {
+  dated,         // reminders with ids of their own, one a day from 2026 on, each ringing daily
+  idsToBeGiven,  // as many records without an id, then as many "stored-<n>" ids
+};
+
+std::string storedReminders(StoredList kind, std::int64_t count) {
+  std::string text = "[";
+  for (std::int64_t number = 0; number < count; ++number) {
+    if (number > 0) text += ',';
+    const std::string day = std::to_string(1 + number % 28);
+    const std::string date = "2026-03-" + std::string(day.size() < 2 ? "0" : "") + day;
+    if (kind == StoredList::dated) {
+      text += R"({"id":"r)" + std::to_string(number) + R"(","title":"Pray","date":")" + date +
+              R"(","time":"07:30","repeat":"daily","notify":true})";
+    } else {
+      const bool idless = number < count / 2;
+      const std::string id = "stored-" + std::to_string(number - count / 2);
+      text += idless ? std::string(R"({"title":"Pray"})")
+                     : R"({"id":")" + id + R"(","title":"Pray"})";
+    }
+  }
+  return text + "]";
+}
+
+// From the page's start (the stored settings read, the notifications sent to the host) to
+// its first frame drawn.
+void BM_StartWithStoredReminders(benchmark::State& state, StoredList kind) {
+  const std::string stored = storedReminders(kind, state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto app = std::make_unique<testing::AppHarness>();
+    app->storage.setItem("reminders", stored);
+    state.ResumeTiming();
+    app->start();
+    state.PauseTiming();
+    app.reset();
+    state.ResumeTiming();
+  }
+}
+
 BENCHMARK(BM_IdleSecond)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleMinute)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartWithStoredReminders, dated, StoredList::dated)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartWithStoredReminders, ids_to_be_given, StoredList::idsToBeGiven)
+    ->Arg(16'000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

@@ -16,12 +16,4 @@ std::optional<TriggerType> triggerTypeNamed(std::string_view name) {
   return std::nullopt;
 }
 
-bool ensurePermission(NotificationService& service) {
-  const std::optional<NotificationPermission> present = service.getPermission();
-  if (!present) return false;
-  if (present->granted) return true;
-  const std::optional<NotificationPermission> requested = service.requestPermission();
-  return requested && requested->granted;
-}
-
 }  // namespace velmora

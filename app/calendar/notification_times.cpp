@@ -29,7 +29,6 @@ bool fieldsInRange(const NotificationTrigger& trigger) {
       return timeValid && trigger.month >= 1 && trigger.month <= 12 && trigger.day >= 1 &&
              trigger.day <= daysInMonth(2000, trigger.month - 1);  // a leap year: 29 February
     case TriggerType::date:
-    case TriggerType::timeInterval:
       return false;
   }
   return false;
@@ -47,7 +46,6 @@ bool ringsOn(const NotificationTrigger& trigger, CivilDay day) {
       return day.month + 1 == trigger.month &&
              day.day == dayInMonth(day.year, day.month, trigger.day);
     case TriggerType::date:
-    case TriggerType::timeInterval:
       return false;
   }
   return false;

@@ -13,8 +13,7 @@
 namespace velmora {
 
 // The first moment after `afterMs` at which `trigger` rings: for a date trigger its date,
-// when it is later; nothing for a date already past, a time interval (relative to when it
-// was scheduled, not to a moment) or fields out of range.
+// when it is later; nothing for a date already past or fields out of range.
 std::optional<int64_t> nextRinging(const NotificationTrigger& trigger, int64_t afterMs,
                                    const LocalTime& localTime);
 

@@ -1,6 +1,7 @@
 #include "app/calendar/notifications.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "app/core/date_text.h"
 #include "app/core/translate.h"
@@ -20,14 +21,21 @@ NotificationTrigger repeating(TriggerType type, const NotificationRequest& reque
 
 }  // namespace
 
+std::optional<NotificationRequest> notificationRequest(const Reminder& reminder,
+                                                      std::string_view untitled) {
+  if (!reminder.notify) return std::nullopt;
+  const ClockTime time = parseClockTime(reminder.time).value_or(DEFAULT_REMINDER_TIME);
+  return NotificationRequest{reminder.title.empty() ? std::string(untitled) : reminder.title, "",
+                             reminder.repeat, time.hour, time.minute, reminder.date};
+}
+
 std::vector<NotificationRequest> notificationRequests(const std::vector<Reminder>& reminders,
                                                       std::string_view untitled) {
   std::vector<NotificationRequest> requests;
   for (const Reminder& reminder : reminders) {
-    if (!reminder.notify) continue;
-    const ClockTime time = parseClockTime(reminder.time).value_or(DEFAULT_REMINDER_TIME);
-    requests.push_back({reminder.title.empty() ? std::string(untitled) : reminder.title, "",
-                        reminder.repeat, time.hour, time.minute, reminder.date});
+    if (auto request = notificationRequest(reminder, untitled)) {
+      requests.push_back(*std::move(request));
+    }
   }
   return requests;
 }
@@ -69,14 +77,18 @@ std::optional<NotificationTrigger> notificationTrigger(const NotificationRequest
 void rescheduleNotifications(const std::vector<Reminder>& reminders, const Translator& t,
                              NotificationService& service, int64_t nowMs,
                              const LocalTime& localTime) {
-  const auto requests = notificationRequests(reminders, t.translate("calendar.newReminder"));
-  // A service that fails to cancel still gets the new set, and one that fails to schedule a
-  // reminder still gets the next.
-  service.cancelAllScheduled();
-  for (const NotificationRequest& request : requests) {
-    const auto trigger = notificationTrigger(request, nowMs, localTime);
-    if (trigger) service.schedule({request.title, request.body, ""}, *trigger);
+  const std::string untitled = t.translate("calendar.newReminder");
+  std::vector<DesktopNotification> notifications;
+  // Built only as far as the desktop keeps: a long list costs no more than a short one.
+  for (const Reminder& reminder : reminders) {
+    if (notifications.size() == MAX_DESKTOP_NOTIFICATIONS) break;
+    std::optional<NotificationRequest> request = notificationRequest(reminder, untitled);
+    const auto trigger = request ? notificationTrigger(*request, nowMs, localTime) : std::nullopt;
+    if (trigger) {
+      notifications.push_back({std::move(request->title), std::move(request->body), *trigger});
+    }
   }
+  service.setReminderNotifications(std::move(notifications));
 }
 
 bool anyUntitledNotifies(const std::vector<Reminder>& reminders) {

@@ -1,6 +1,7 @@
 #pragma once
-// Reminders turned into scheduled notifications: one request per reminder that rings, its
-// trigger by the repeat rules, and the rebuild of the whole set after any change.
+// Reminders turned into the desktop's notifications: one request per reminder that rings,
+// its trigger by the repeat rules, and the reminders' whole part of the set after any
+// change.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct NotificationRequest {
   friend bool operator==(const NotificationRequest&, const NotificationRequest&) = default;
 };
 
+// The request of a reminder whose notify is on; nothing for one that is off.
+std::optional<NotificationRequest> notificationRequest(const Reminder& reminder,
+                                                      std::string_view untitled);
 // The requests of the reminders whose notify is on, in list order. An empty title becomes
 // `untitled`; a time that is missing or not HH:MM rings at 09:00.
 std::vector<NotificationRequest> notificationRequests(const std::vector<Reminder>& reminders,
@@ -38,9 +42,9 @@ std::vector<NotificationRequest> notificationRequests(const std::vector<Reminder
 std::optional<NotificationTrigger> notificationTrigger(const NotificationRequest& request,
                                                        int64_t nowMs, const LocalTime& localTime);
 
-// Cancels every scheduled notification and schedules those of `reminders`, one after the
-// other; failures of the service are ignored. Untitled reminders are titled
-// calendar.newReminder by `t`.
+// Gives the service the notifications of `reminders` in list order, in place of the
+// reminders' earlier ones, as many as the desktop keeps (the prayer timer's end keeps its
+// place). Untitled reminders are titled calendar.newReminder by `t`.
 void rescheduleNotifications(const std::vector<Reminder>& reminders, const Translator& t,
                              NotificationService& service, int64_t nowMs,
                              const LocalTime& localTime);

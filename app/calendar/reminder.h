@@ -52,13 +52,16 @@ void writeReminder(JsonWriter& json, const Reminder& reminder);
 // record's text is kept in `stored`.
 Reminder readReminder(const JsonValue& json);
 
-// The reminders of a stored JSON array; anything but an array gives none. Each has an id of
-// its own (giveEachItsOwnId).
-std::vector<Reminder> readReminders(const JsonValue& stored);
+// The reminders of a stored array's element texts (splitJsonArray), each read alone and
+// given an id of its own (giveEachItsOwnId). An element that is not JSON is kept as its text
+// alone: shown on no day, never rung, and written back as it was, so that one damaged record
+// costs no other.
+std::vector<Reminder> readReminders(const std::vector<std::string_view>& stored);
 
 // Gives a record whose id is missing, empty or an earlier record's an id of its own
-// ("stored-<place>") for as long as it is kept, so that editing or deleting one reminder
-// touches no other. The id is saved only once the reminder is changed.
+// ("stored-<place>", or the next free number when that is taken) for as long as it is kept,
+// so that editing or deleting one reminder touches no other. The id is saved only once the
+// reminder is changed. Linear in the number of reminders.
 void giveEachItsOwnId(std::vector<Reminder>& reminders);
 
 }  // namespace velmora

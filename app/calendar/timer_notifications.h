@@ -1,22 +1,14 @@
 #pragma once
-// The prayer timer's notification: one that rings once, a number of seconds from now, and
-// its cancelling.
-#include <optional>
+// The prayer timer's notification: its end, a moment, shown only while the window is away
+// (in front, the timer's own dialog says it).
+#include <cstdint>
 #include <string>
 
 #include "app/calendar/notification_service.h"
 
 namespace velmora {
 
-// Schedules `title` and `body` with the default sound, `seconds` from now (rounded, at least
-// 1), on the prayer channel; the identifier, or nothing when scheduling failed.
-std::optional<std::string> scheduleTimerNotification(NotificationService& service, double seconds,
-                                                     const std::string& title,
-                                                     const std::string& body);
-
-// Cancels the notification with this identifier; nothing for none or an empty one. Failures
-// are ignored.
-void cancelTimerNotification(NotificationService& service,
-                             const std::optional<std::string>& identifier);
+// The notification of a timer that ends at `endMs` (milliseconds since the epoch).
+DesktopNotification timerNotification(int64_t endMs, std::string title, std::string body);
 
 }  // namespace velmora

@@ -5,13 +5,20 @@
 #include <cmath>
 
 namespace velmora {
+namespace {
+
+constexpr std::string_view JSON_SPACE = " \t\n\r";
+
+}  // namespace
 
 // Checks a text against the JSON grammar by recursive descent and records its values.
 class JsonParser {
  public:
-  explicit JsonParser(std::string_view text) : text_(text) {}
+  JsonParser(std::string_view text, RawControls controls) : text_(text), controls_(controls) {}
 
   std::optional<JsonDocument> parse() {
+    // About one value in eight characters of a typical record: most texts need no growth.
+    document_.entries_.reserve(text_.size() / 8 + 1);
     skipSpace();
     if (!value(0)) return std::nullopt;
     skipSpace();
@@ -82,7 +89,7 @@ class JsonParser {
     while (!atEnd()) {
       const auto character = static_cast<unsigned char>(text_[position_++]);
       if (character == '"') return true;
-      if (character < 0x20) return false;
+      if (character < 0x20 && controls_ == RawControls::refused) return false;
       if (character != '\\') continue;
       if (atEnd()) return false;
       const char escaped = text_[position_++];
@@ -132,20 +139,68 @@ class JsonParser {
   }
 
   void skipSpace() {
-    while (!atEnd() &&
-           std::string_view(" \t\n\r").find(text_[position_]) != std::string_view::npos) {
-      ++position_;
-    }
+    while (!atEnd() && JSON_SPACE.find(text_[position_]) != std::string_view::npos) ++position_;
   }
 
   bool atEnd() const { return position_ >= text_.size(); }
 
   std::string_view text_;
+  RawControls controls_;
   std::size_t position_ = 0;
   JsonDocument document_;
 };
 
 namespace {
+
+std::string_view trimmedSpace(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(JSON_SPACE);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(JSON_SPACE) + 1 - first);
+}
+
+// Where the array element that starts at `at` ends: the first comma outside strings and
+// brackets, the first closing square bracket that closes none of the element's own, or the
+// end of the text. Only counts, so no nesting is too deep for it.
+std::size_t elementEnd(std::string_view text, std::size_t at) {
+  std::size_t squares = 0;
+  std::size_t curlies = 0;
+  bool inString = false;
+  for (; at < text.size(); ++at) {
+    const char character = text[at];
+    if (inString) {
+      if (character == '\\') {
+        ++at;
+      } else if (character == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    switch (character) {
+      case '"':
+        inString = true;
+        break;
+      case '[':
+        ++squares;
+        break;
+      case '{':
+        ++curlies;
+        break;
+      case ']':
+        if (squares == 0) return at;
+        --squares;
+        break;
+      case '}':
+        if (curlies > 0) --curlies;
+        break;
+      case ',':
+        if (squares == 0 && curlies == 0) return at;
+        break;
+      default:
+        break;
+    }
+  }
+  return text.size();
+}
 
 void appendUtf8(std::string& out, std::uint32_t code) {
   if (code < 0x80) {
@@ -255,8 +310,22 @@ double numberValue(std::string_view raw) {
 
 }  // namespace
 
-std::optional<JsonDocument> JsonDocument::parse(std::string_view text) {
-  return JsonParser(text).parse();
+std::optional<JsonDocument> JsonDocument::parse(std::string_view text, RawControls controls) {
+  return JsonParser(text, controls).parse();
+}
+
+std::optional<std::vector<std::string_view>> splitJsonArray(std::string_view text) {
+  std::size_t at = text.find_first_not_of(JSON_SPACE);
+  if (at == std::string_view::npos || text[at] != '[') return std::nullopt;
+  std::vector<std::string_view> elements;
+  while (++at < text.size()) {
+    const std::size_t end = elementEnd(text, at);
+    const std::string_view element = trimmedSpace(text.substr(at, end - at));
+    if (!element.empty()) elements.push_back(element);
+    at = end;
+    if (at == text.size() || text[at] == ']') break;
+  }
+  return elements;
 }
 
 JsonKind JsonValue::kind() const { return document_->entries_[index_].kind; }

@@ -5,6 +5,9 @@
 //   const auto document = JsonDocument::parse(R"({"scale":1.5,"id":"a"})");
 //   document->root().member("scale")->number()  → 1.5
 //   document->root().raw()                       → the whole record's text
+//
+// A stored list can also be read element by element (splitJsonArray), so that one element
+// that is not JSON spoils only itself.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,11 +51,16 @@ class JsonValue {
   std::size_t index_;
 };
 
+// Whether a string may hold control characters as they are, which JSON forbids but careless
+// writers leave (a tab pasted into a title).
+enum class RawControls : std::uint8_t { refused, taken };
+
 class JsonDocument {
  public:
   // The document of a JSON text, or nothing when the text is not JSON. `text` must outlive
   // the document.
-  static std::optional<JsonDocument> parse(std::string_view text);
+  static std::optional<JsonDocument> parse(std::string_view text,
+                                           RawControls controls = RawControls::refused);
 
   JsonValue root() const { return JsonValue(*this, 0); }
 
@@ -67,5 +75,13 @@ class JsonDocument {
   };
   std::vector<Entry> entries_;
 };
+
+// The texts of the elements of a text that opens an array, without the space around them,
+// each to be read on its own (JsonDocument::parse, control characters taken): an element
+// that is not JSON, too deep or cut short costs only itself, and ends at the next comma or
+// closing bracket outside strings and brackets. Empty elements (a trailing comma) and
+// anything after the closing bracket are passed over. Nothing when the text does not open
+// with '['. The texts are views into `text`.
+std::optional<std::vector<std::string_view>> splitJsonArray(std::string_view text);
 
 }  // namespace velmora

@@ -83,9 +83,9 @@ std::string remindersText(const std::vector<Reminder>& reminders) {
 }
 
 std::optional<std::vector<Reminder>> readStoredReminders(std::string_view text) {
-  const auto document = JsonDocument::parse(text);
-  if (!document || document->root().kind() != JsonKind::array) return std::nullopt;
-  return readReminders(document->root());
+  const auto elements = splitJsonArray(text);
+  if (!elements) return std::nullopt;
+  return readReminders(*elements);
 }
 
 std::string_view randomFaceText(bool on) { return on ? "1" : "0"; }

@@ -37,7 +37,7 @@ std::optional<ArtXforms> readArtXforms(std::string_view text);
 
 // [{"id":…,"title":…,"date":…,"time":…,"repeat":…,"notify":…},…]
 std::string remindersText(const std::vector<Reminder>& reminders);
-// Nothing unless a JSON array.
+// Element by element (readReminders); nothing unless the text opens an array.
 std::optional<std::vector<Reminder>> readStoredReminders(std::string_view text);
 
 // "1" or "0".

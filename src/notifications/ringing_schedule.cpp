@@ -46,8 +46,7 @@ std::optional<NotificationTrigger> readTrigger(const json& object) {
   const auto typeName = object.find("type");
   if (typeName == object.end() || !typeName->is_string()) return std::nullopt;
   const std::optional<TriggerType> type = triggerTypeNamed(typeName->get<std::string>());
-  // A time interval counts from its scheduling: the page sends it as a date.
-  if (!type || *type == TriggerType::timeInterval) return std::nullopt;
+  if (!type) return std::nullopt;
   NotificationTrigger trigger;
   trigger.type = *type;
   int* fields[] = {&trigger.hour, &trigger.minute, &trigger.weekday, &trigger.day, &trigger.month};

@@ -31,7 +31,7 @@ struct Ringing {
 };
 
 // More than this many notifications in a message keep the first ones.
-inline constexpr std::size_t MAX_RINGINGS = 500;
+inline constexpr std::size_t MAX_RINGINGS = MAX_DESKTOP_NOTIFICATIONS;
 // A title or body longer than this is cut at the last whole character within it.
 inline constexpr std::size_t MAX_NOTIFICATION_TEXT_BYTES = 500;
 

@@ -74,13 +74,9 @@ TEST(NotificationTimes, NextRingingOfEachKind) {
 
 TEST(NotificationTimes, NothingWithoutAMomentAhead) {
   using enum TriggerType;
-  NotificationTrigger interval;
-  interval.type = timeInterval;
-  interval.seconds = 60;
   const NotificationTrigger never[] = {
       onDate(at(2026, 1, 1, 0, 0)),          // past
       onDate(at(2026, 3, 31, 9, 0)),         // the very moment
-      interval,                              // relative to its scheduling, not to a moment
       repeating(daily, 24, 0),               // no such hour
       repeating(daily, 9, -1),
       repeating(weekly, 9, 0, 0, 0, 0),      // no such weekday

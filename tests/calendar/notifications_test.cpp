@@ -2,7 +2,6 @@
 // rebuild through the notification service.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -50,10 +49,10 @@ Reminder read(const std::string& text) {
   return readReminder(document->root());
 }
 
+// The reminders of a stored list; none when the text is not a list.
 std::vector<Reminder> readList(const std::string& text) {
-  const auto document = JsonDocument::parse(text);
-  if (!document) throw std::invalid_argument("not JSON: " + text);
-  return readReminders(document->root());
+  const auto elements = splitJsonArray(text);
+  return elements ? readReminders(*elements) : std::vector<Reminder>{};
 }
 
 TEST(ReminderJson, WritesAndReadsEveryMember) {
@@ -92,6 +91,21 @@ TEST(ReminderJson, MissingOrWrongTypedMembersKeepTheDefaults) {
   Reminder placed = untimed;  // a list gives each record an id of its own
   placed.id = "stored-1";
   EXPECT_EQ(mixed[1], placed);
+}
+
+// A record without an id of its own takes "stored-<place>", or the next number that no
+// record holds.
+TEST(ReminderJson, RecordsWithoutIdsTakeNumbersNoOtherHolds) {
+  const auto ids = [](const std::string& text) {
+    std::vector<std::string> given;
+    for (const Reminder& reminder : readList(text)) given.push_back(reminder.id);
+    return given;
+  };
+  EXPECT_EQ(ids(R"([{},{"id":"stored-0"},{"id":"stored-1"},{},{"id":"stored-3"},{"id":"stored-02"}])"),
+            (std::vector<std::string>{"stored-2", "stored-0", "stored-1", "stored-4", "stored-3",
+                                      "stored-02"}));
+  EXPECT_EQ(ids(R"([{"id":"x"},{"id":"x"},{"id":"stored-9"},{"id":""}])"),
+            (std::vector<std::string>{"x", "stored-1", "stored-9", "stored-3"}));
 }
 
 TEST(ReminderId, CreationTimeInBase36) {
@@ -152,7 +166,6 @@ TEST(NotificationTrigger, RepeatingKinds) {
   // Daily needs no date, and a past date does not stop a repeating reminder.
   EXPECT_EQ(trigger("daily", ""), expectedTrigger(TriggerType::daily, 8, 30));
   EXPECT_EQ(trigger("daily", "1999-01-01"), expectedTrigger(TriggerType::daily, 8, 30));
-  EXPECT_EQ(trigger("daily", "")->channelId, "prayer");
 }
 
 TEST(NotificationTrigger, OneShotRingsOnlyInTheFuture) {
@@ -177,40 +190,28 @@ TEST(NotificationTrigger, OneShotRingsOnlyInTheFuture) {
   EXPECT_FALSE(trigger("NONE", "2026-13-01", 12, 0));
 }
 
-// Records what the rebuild asks of the service; the call named by `failing` answers that
-// it failed.
+// Keeps what the rebuild gives the service.
 class RecordingService final : public NotificationService {
  public:
-  std::vector<std::string> calls;
-  std::string_view failing;
+  bool allowed() const override { return true; }
+  void setReminderNotifications(std::vector<DesktopNotification> notifications) override {
+    reminders = std::move(notifications);
+    ++rebuilds;
+  }
+  void setTimerNotification(std::optional<DesktopNotification>) override { ++timerChanges; }
 
-  std::optional<NotificationPermission> getPermission() override {
-    if (!record("get")) return std::nullopt;
-    return {{"undetermined", false}};
+  std::vector<std::string> titles() const {
+    std::vector<std::string> found;
+    for (const DesktopNotification& notification : reminders) found.push_back(notification.title);
+    return found;
   }
-  std::optional<NotificationPermission> requestPermission() override {
-    if (!record("request")) return std::nullopt;
-    return {{"granted", true}};
-  }
-  bool cancelAllScheduled() override { return record("cancelAll"); }
-  std::optional<std::string> schedule(const NotificationContent& content,
-                                      const NotificationTrigger&) override {
-    if (!record("schedule", content.title)) return std::nullopt;
-    return "id";
-  }
-  bool cancel(std::string_view) override { return record("cancel"); }
 
- private:
-  // Records the call; whether it works.
-  bool record(std::string_view name, std::string_view detail = {}) {
-    std::string call(name);
-    if (!detail.empty()) call.append(" ").append(detail);
-    calls.push_back(std::move(call));
-    return name != failing;
-  }
+  std::vector<DesktopNotification> reminders;
+  int rebuilds = 0;
+  int timerChanges = 0;
 };
 
-TEST(RescheduleNotifications, CancelsAllThenSchedulesEachInOrder) {
+TEST(RescheduleNotifications, GivesTheRemindersThatRingInOrder) {
   const std::vector<Reminder> reminders = {
       reminderOf("Morning", "2026-02-19", "06:00", "none"),
       reminderOf("Past", "2026-02-17", "06:00", "none"),
@@ -219,18 +220,27 @@ TEST(RescheduleNotifications, CancelsAllThenSchedulesEachInOrder) {
   };
   RecordingService service;
   rescheduleNotifications(reminders, IN_ENGLISH, service, NOW, LOCAL_TIME);
-  EXPECT_EQ(service.calls, (std::vector<std::string>{"cancelAll", "schedule Morning", "schedule New reminder"}));
+  EXPECT_EQ(service.titles(), (std::vector<std::string>{"Morning", "New reminder"}));
+  EXPECT_EQ(service.reminders[1].trigger, expectedTrigger(TriggerType::daily, 21, 0));
+  EXPECT_FALSE(service.reminders[1].onlyWhenAway);
 
-  // A failing service stops nothing.
-  service.calls.clear();
-  service.failing = "schedule";
-  rescheduleNotifications(reminders, IN_ENGLISH, service, NOW, LOCAL_TIME);
-  EXPECT_EQ(service.calls, (std::vector<std::string>{"cancelAll", "schedule Morning", "schedule New reminder"}));
-
-  // An empty list still clears what was scheduled.
-  service.calls.clear();
+  // An empty list still replaces what the reminders rang; the timer's part is left alone.
   rescheduleNotifications({}, IN_ENGLISH, service, NOW, LOCAL_TIME);
-  EXPECT_EQ(service.calls, (std::vector<std::string>{"cancelAll"}));
+  EXPECT_TRUE(service.reminders.empty());
+  EXPECT_EQ(service.rebuilds, 2);
+  EXPECT_EQ(service.timerChanges, 0);
+}
+
+// A long list is turned into notifications only as far as the desktop keeps them, the
+// reminders that do not ring passed over.
+TEST(RescheduleNotifications, GivesNoMoreThanTheDesktopKeeps) {
+  std::vector<Reminder> reminders(3 * MAX_DESKTOP_NOTIFICATIONS,
+                                  reminderOf("Daily", "", "07:00", "daily"));
+  reminders.front() = reminderOf("Muted", "", "07:00", "daily", false);
+  RecordingService service;
+  rescheduleNotifications(reminders, IN_ENGLISH, service, NOW, LOCAL_TIME);
+  EXPECT_EQ(service.reminders.size(), MAX_DESKTOP_NOTIFICATIONS);
+  EXPECT_EQ(service.reminders.front().title, "Daily");
 }
 
 TEST(RescheduleNotifications, UntitledRemindersSpeakTheTranslatorsLanguage) {
@@ -238,58 +248,14 @@ TEST(RescheduleNotifications, UntitledRemindersSpeakTheTranslatorsLanguage) {
   RecordingService service;
   const Translator chinese = makeTranslator("zh-CN");
   rescheduleNotifications(reminders, chinese, service, NOW, LOCAL_TIME);
-  EXPECT_EQ(service.calls.back(), "schedule " + chinese.translate("calendar.newReminder"));
+  EXPECT_EQ(service.titles(), std::vector<std::string>{chinese.translate("calendar.newReminder")});
 }
 
-TEST(EnsurePermission, AsksThenRequestsOnlyWhenNeeded) {
-  RecordingService service;
-  EXPECT_TRUE(ensurePermission(service));
-  EXPECT_EQ(service.calls, (std::vector<std::string>{"get", "request"}));
-}
-
-// Each call of the service that fails, and what its caller makes of the failure: a
-// permission that cannot be had is a refusal, and a rebuild or the timer goes on without
-// the notification.
-TEST(NotificationService, EachFailureLeadsToItsOutcome) {
-  const std::vector<Reminder> reminders = {reminderOf("Morning", "2026-02-19", "06:00", "none"),
-                                           reminderOf("Evening", "", "21:00", "daily")};
-  // What each caller answers, written out.
-  const auto permission = [](RecordingService& service) {
-    return std::string(ensurePermission(service) ? "allowed" : "refused");
-  };
-  const auto rebuild = [&reminders](RecordingService& service) {
-    rescheduleNotifications(reminders, IN_ENGLISH, service, NOW, LOCAL_TIME);
-    return std::string("rebuilt");
-  };
-  const auto timer = [](RecordingService& service) {
-    return scheduleTimerNotification(service, 60, "Rest", "done").value_or("nothing scheduled");
-  };
-  const auto timerCancelled = [](RecordingService& service) {
-    cancelTimerNotification(service, "id");
-    return std::string("cancelled");
-  };
-  struct Case {
-    std::string_view failing;
-    std::function<std::string(RecordingService&)> caller;
-    std::string answer;
-    std::vector<std::string> calls;
-  };
-  const Case cases[] = {
-      {"", permission, "allowed", {"get", "request"}},
-      {"get", permission, "refused", {"get"}},
-      {"request", permission, "refused", {"get", "request"}},
-      {"cancelAll", rebuild, "rebuilt", {"cancelAll", "schedule Morning", "schedule Evening"}},
-      {"schedule", rebuild, "rebuilt", {"cancelAll", "schedule Morning", "schedule Evening"}},
-      {"", timer, "id", {"schedule Rest"}},
-      {"schedule", timer, "nothing scheduled", {"schedule Rest"}},
-      {"cancel", timerCancelled, "cancelled", {"cancel"}},
-  };
-  for (const Case& row : cases) {
-    RecordingService service;
-    service.failing = row.failing;
-    EXPECT_EQ(row.caller(service), row.answer) << row.failing;
-    EXPECT_EQ(service.calls, row.calls) << row.failing;
-  }
+TEST(TimerNotification, TheEndIsAMomentForWhenTheWindowIsAway) {
+  NotificationTrigger end;
+  end.date = NOW + 300'000;
+  EXPECT_EQ(timerNotification(NOW + 300'000, "Time to rest", "Amen"),
+            (DesktopNotification{"Time to rest", "Amen", end, true}));
 }
 
 }  // namespace

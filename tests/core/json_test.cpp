@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/core/json_reader.h"
 #include "app/core/json_writer.h"
@@ -88,6 +89,51 @@ TEST(JsonReader, ReadsValuesOfTheirOwnKindOnly) {
   ASSERT_EQ(members.size(), 5u);
   EXPECT_EQ(members[2].first, "t");
   EXPECT_EQ(members[3].second.raw(), R"([1,"two",[]])");
+}
+
+// A stored list read element by element: every element that is JSON is read, the others
+// are kept as their text, each cut where the list's next comma or its end stands.
+TEST(JsonReader, ReadsAnArrayElementByElement) {
+  const std::string deep = std::string(70, '[') + std::string(70, ']');
+  struct Case {
+    std::string what;
+    std::string text;
+    std::vector<std::string> raws;  // each element's text, "!" before one that is not JSON
+  };
+  const std::vector<Case> cases = {
+      {"valid", R"( [ {"a":1} , 2 ,"x"] )", {R"({"a":1})", "2", R"("x")"}},
+      {"empty", "[]", {}},
+      {"too deep beside a good one", R"([{"id":"a"},{"x":)" + deep + "}]",
+       {R"({"id":"a"})", R"(!{"x":)" + deep + "}"}},
+      {"a raw tab in a string is taken", "[{\"t\":\"a\tb\"},1]", {"{\"t\":\"a\tb\"}", "1"}},
+      {"a trailing comma", R"([{"id":"a"},])", {R"({"id":"a"})"}},
+      {"empty elements", "[1,,2]", {"1", "2"}},
+      {"not JSON in the middle", R"([1,{id:"b"},{"s":"],}"},3])",
+       {"1", R"(!{id:"b"})", R"({"s":"],}"})", "3"}},
+      {"a bracket too many", R"([{"a":1}},2])", {R"(!{"a":1}})", "2"}},
+      {"cut short", R"([{"id":"a"},{"id":"b")", {R"({"id":"a"})", R"(!{"id":"b")"}},
+      {"an object left open", R"([{"id":"a",{"id":"b"}])", {R"(!{"id":"a",{"id":"b"})"}},
+      {"an object closed by the list's end", R"([{"id":"a"])", {R"(!{"id":"a")"}},
+      {"an open string runs to the end", R"([1,"open,2])", {"1", R"(!"open,2])"}},
+      {"text after the end", "[1] [2]", {"1"}},
+  };
+  for (const Case& row : cases) {
+    const auto elements = splitJsonArray(row.text);
+    ASSERT_TRUE(elements) << row.what;
+    std::vector<std::string> raws;
+    for (const std::string_view element : *elements) {
+      const bool json = JsonDocument::parse(element, RawControls::taken).has_value();
+      raws.push_back((json ? "" : "!") + std::string(element));
+    }
+    EXPECT_EQ(raws, row.raws) << row.what;
+  }
+  // Only a text that opens an array is a list.
+  for (const char* notAList : {"", "  ", R"({"a":[1]})", "1", R"("[1]")", "x["}) {
+    EXPECT_FALSE(splitJsonArray(notAList)) << notAList;
+  }
+  // A whole document still refuses what JSON forbids.
+  EXPECT_FALSE(JsonDocument::parse("\"a\tb\""));
+  EXPECT_EQ(JsonDocument::parse("\"a\tb\"", RawControls::taken)->root().text(), "a\tb");
 }
 
 TEST(JsonReader, ReadsNumbers) {

@@ -1,9 +1,11 @@
-// Notifications through the desktop host: the permission the host reports, and the whole
-// set sent once per turn after changes, in a message the host can read.
+// Notifications through the desktop host: whether the host shows them, and the whole set
+// (the timer's end first) sent once per turn after changes, in a message the host can read,
+// no longer than the host keeps.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "app/calendar/timer_notifications.h"
 #include "app/core/json_reader.h"
 #include "app/core/manual_scheduler.h"
 #include "app/screens/desktop/host_notifications.h"
@@ -38,12 +40,10 @@ class HostNotificationsTest : public ::testing::Test {
   HostNotificationService service{host, scheduler};
 };
 
-TEST_F(HostNotificationsTest, PermissionIsWhatTheHostSays) {
-  EXPECT_EQ(service.getPermission()->status, "undetermined");
-  EXPECT_FALSE(ensurePermission(service));
+TEST_F(HostNotificationsTest, AllowedIsWhatTheHostSays) {
+  EXPECT_FALSE(service.allowed());
   ASSERT_TRUE(host.answerHost(DESKTOP_STATUS_COMMAND, {true, R"({"notifications":true})"}));
-  EXPECT_TRUE(ensurePermission(service));
-  EXPECT_EQ(service.requestPermission()->status, "granted");
+  EXPECT_TRUE(service.allowed());
 
   for (const HostAnswer& refusal : {HostAnswer{true, R"({"notifications":false})"},
                                     HostAnswer{false, "no desktop host"}, HostAnswer{true, "{"},
@@ -51,49 +51,53 @@ TEST_F(HostNotificationsTest, PermissionIsWhatTheHostSays) {
     testing::FakeHost otherHost;
     HostNotificationService other{otherHost, scheduler};
     otherHost.answerHost(DESKTOP_STATUS_COMMAND, refusal);
-    EXPECT_EQ(other.getPermission()->status, "denied") << refusal.json;
-    EXPECT_FALSE(ensurePermission(other)) << refusal.json;
+    EXPECT_FALSE(other.allowed()) << refusal.json;
   }
 }
 
-// A rebuild cancels all and schedules each again: the host hears the result once.
-TEST_F(HostNotificationsTest, SendsTheWholeSetOncePerTurn) {
-  service.cancelAllScheduled();
-  service.schedule({"Lauds", "", ""}, daily(6, 30));
+// The reminders' set and the timer's end change in one turn: the host hears the whole set
+// once, the timer's end first.
+TEST_F(HostNotificationsTest, SendsTheWholeSetOncePerTurnTheTimerFirst) {
   NotificationTrigger once;
   once.date = NOW + 60'000;
-  service.schedule({"Feast \"day\"", "", ""}, once);
+  service.setReminderNotifications({{"Lauds", "", daily(6, 30)}, {"Feast \"day\"", "", once}});
+  service.setTimerNotification(timerNotification(NOW + 300'000, "Time to rest", "Amen"));
   EXPECT_TRUE(sent().empty());
   scheduler.advance(0);
   ASSERT_EQ(sent().size(), 1u);
   EXPECT_EQ(sent()[0],
             R"({"notifications":[)"
+            R"({"title":"Time to rest","body":"Amen","onlyWhenAway":true,"trigger":{"type":"date","date":1790000300000}},)"
             R"({"title":"Lauds","body":"","onlyWhenAway":false,"trigger":{"type":"daily","hour":6,"minute":30,"weekday":0,"day":0,"month":0}},)"
             R"({"title":"Feast \"day\"","body":"","onlyWhenAway":false,"trigger":{"type":"date","date":1790000060000}}]})");
   scheduler.advance(1000);
   EXPECT_EQ(sent().size(), 1u);
+
+  // Each part is replaced alone.
+  service.setReminderNotifications({});
+  scheduler.advance(0);
+  EXPECT_EQ(sent().back(), R"({"notifications":[)"
+                           R"({"title":"Time to rest","body":"Amen","onlyWhenAway":true,"trigger":{"type":"date","date":1790000300000}}]})");
+  service.setTimerNotification(std::nullopt);
+  scheduler.advance(0);
+  EXPECT_EQ(sent().back(), R"({"notifications":[]})");
 }
 
-// The prayer timer's end: a moment, shown only when the window is away; cancelling it
-// sends the set without it.
-TEST_F(HostNotificationsTest, TheTimersEndIsAMomentForWhenTheWindowIsAway) {
-  NotificationTrigger interval;
-  interval.type = TriggerType::timeInterval;
-  interval.seconds = 300;
-  const std::string identifier = *service.schedule({"Time to rest", "Amen", "default"}, interval);
+// Only as many as the host keeps are sent, and the timer's end is never the one left out.
+TEST_F(HostNotificationsTest, SendsNoMoreThanTheHostKeeps) {
+  const auto sentCount = [this] {
+    return JsonDocument::parse(sent().back())->root().member("notifications")->elements().size();
+  };
+  service.setReminderNotifications(std::vector<DesktopNotification>(
+      MAX_DESKTOP_NOTIFICATIONS + 20, DesktopNotification{"Lauds", "", daily(6, 30)}));
   scheduler.advance(0);
-  ASSERT_EQ(sent().size(), 1u);
-  EXPECT_NE(sent()[0].find(R"("onlyWhenAway":true,"trigger":{"type":"date","date":1790000300000})"),
-            std::string::npos)
-      << sent()[0];
-  service.cancel("notification-999");
-  service.cancel("elsewhere");
+  EXPECT_EQ(sentCount(), MAX_DESKTOP_NOTIFICATIONS);
+  service.setTimerNotification(timerNotification(NOW + 300'000, "Time to rest", "Amen"));
   scheduler.advance(0);
-  EXPECT_EQ(sent().size(), 1u);  // nothing it knows was cancelled
-  service.cancel(identifier);
-  scheduler.advance(0);
-  ASSERT_EQ(sent().size(), 2u);
-  EXPECT_EQ(sent()[1], R"({"notifications":[]})");
+  EXPECT_EQ(sentCount(), MAX_DESKTOP_NOTIFICATIONS);
+  EXPECT_EQ(JsonDocument::parse(sent().back())->root().member("notifications")->elements()[0]
+                .member("title")->text(),
+            "Time to rest");
 }
 
 }  // namespace

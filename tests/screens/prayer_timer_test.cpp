@@ -1,13 +1,16 @@
 // The prayer timer natively: its time format, a run from a preset to the done dialog with
-// its notification, an early end with the pill's cross, and a time that ends while hidden.
+// its notification, which outlives every change of the reminders, an early end with the
+// pill's cross, and a time that ends while hidden.
 #include "app/screens/timer/prayer_timer.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "app/calendar/timer_notifications.h"
+#include "app/core/host_commands.h"
+#include "app/core/json_reader.h"
 #include "tests/screens/app_harness.h"
 
 namespace velmora {
@@ -21,42 +24,6 @@ TEST(FormatMinSecTest, MinutesAndSecondsAsTwoDigitsEach) {
   for (const auto& [seconds, shown] : cases) EXPECT_EQ(formatMinSec(seconds), shown) << seconds;
 }
 
-// Records what the timer asks of the platform's notifications.
-class RecordingNotifications final : public NotificationService {
- public:
-  std::optional<NotificationPermission> getPermission() override { return {{"granted", true}}; }
-  std::optional<NotificationPermission> requestPermission() override {
-    return {{"granted", true}};
-  }
-  bool cancelAllScheduled() override { return true; }
-  std::optional<std::string> schedule(const NotificationContent& content,
-                                      const NotificationTrigger& trigger) override {
-    if (failing) return std::nullopt;
-    calls.push_back("schedule " + std::to_string(trigger.seconds) + " s: " + content.body);
-    return "timer";
-  }
-  bool cancel(std::string_view identifier) override {
-    calls.push_back("cancel " + std::string(identifier));
-    return true;
-  }
-
-  std::vector<std::string> calls;
-  bool failing = false;
-};
-
-TEST(TimerNotificationsTest, SchedulesOnceAndCancelsOnlyWhatWasScheduled) {
-  RecordingNotifications service;
-  EXPECT_EQ(scheduleTimerNotification(service, 299.6, "Time to rest", "done"), "timer");
-  EXPECT_EQ(scheduleTimerNotification(service, 0.2, "Time to rest", "done"), "timer");
-  cancelTimerNotification(service, std::nullopt);
-  cancelTimerNotification(service, "");
-  cancelTimerNotification(service, "timer");
-  EXPECT_EQ(service.calls, (std::vector<std::string>{"schedule 300 s: done", "schedule 1 s: done",
-                                                     "cancel timer"}));
-  service.failing = true;
-  EXPECT_EQ(scheduleTimerNotification(service, 60, "Time to rest", "done"), std::nullopt);
-}
-
 class PrayerTimerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -67,6 +34,20 @@ class PrayerTimerTest : public ::testing::Test {
     app.page.frames(400);
   }
   void startFiveMinutes() { app.tapInSheet("5"); }
+  // The titles of the last set sent to the host, in order.
+  std::vector<std::string> lastSentTitles() const {
+    std::string last;
+    for (const auto& question : app.page.host.asked) {
+      if (question.command == SCHEDULE_NOTIFICATIONS_COMMAND) last = question.argumentsJson;
+    }
+    std::vector<std::string> titles;
+    const auto document = JsonDocument::parse(last);
+    if (!document) return titles;
+    for (const JsonValue& notification : document->root().member("notifications")->elements()) {
+      titles.push_back(*notification.member("title")->text());
+    }
+    return titles;
+  }
 
   AppHarness app;
   int opened = 0;
@@ -86,6 +67,43 @@ TEST_F(PrayerTimerTest, CountsDownToTheDoneDialog) {
   app.tap("Done");
   app.page.frames(400);
   EXPECT_FALSE(app.shows("Time to rest"));
+}
+
+// The running timer's end is rung by the host whatever happens to the reminders: added,
+// edited, deleted, or more of them than the host keeps.
+TEST_F(PrayerTimerTest, ItsNotificationOutlivesEveryChangeOfTheReminders) {
+  startFiveMinutes();
+  app.page.frame();
+  EXPECT_EQ(lastSentTitles(), std::vector<std::string>{"Time to rest"});
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::size_t sent;
+  };
+  const Step steps[] = {
+      {"added",
+       [this] { app.store.addReminder({.id = "a", .title = "Pray", .date = "2026-03-06"}); }, 2},
+      {"edited", [this] { app.store.updateReminder("a", {.title = "Pray more"}); }, 2},
+      {"deleted", [this] { app.store.deleteReminder("a"); }, 1},
+      {"more than the host keeps",
+       [this] {
+         for (int number = 0; number < 520; ++number) {
+           app.store.addReminder(
+               {.id = std::to_string(number), .title = "Daily", .repeat = "daily"});
+         }
+       },
+       MAX_DESKTOP_NOTIFICATIONS},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    app.page.frame();
+    const std::vector<std::string> titles = lastSentTitles();
+    ASSERT_EQ(titles.size(), step.sent) << step.what;
+    EXPECT_EQ(titles.front(), "Time to rest") << step.what;
+  }
+  app.tap("  ✕");
+  app.page.frame();
+  EXPECT_EQ(lastSentTitles(), std::vector<std::string>(MAX_DESKTOP_NOTIFICATIONS, "Daily"));
 }
 
 TEST_F(PrayerTimerTest, TheCrossEndsTheTimeWithoutADialog) {

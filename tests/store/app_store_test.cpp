@@ -175,6 +175,55 @@ TEST(AppStore, OddStoredRemindersAreKeptUntilChanged) {
   EXPECT_EQ(saved()[1], loose);
 }
 
+// A damaged record among the stored ones: the others are read and shown, nothing is written
+// until the user changes something, and then the damaged record's text is written back as
+// it was, beside the change.
+TEST(AppStore, ADamagedStoredReminderCostsNoOtherRecord) {
+  const std::string keep =
+      R"({"date":"2026-03-06","id":"a","notify":true,"repeat":"none","time":"09:00","title":"keep me"})";
+  const std::string edited =
+      R"({"date":"2026-03-06","id":"a","notify":true,"repeat":"none","time":"09:00","title":"edited"})";
+  const std::string deep = R"({"x":)" + std::string(70, '[') + std::string(70, ']') + "}";
+  const std::string tabbed = "{\"date\":\"2026-03-07\",\"id\":\"t\",\"title\":\"tab\there\"}";
+  const std::string other = R"({"date":"2026-03-08","id":"b","title":"other"})";
+  struct Case {
+    std::string what;
+    std::string stored;
+    std::vector<std::string> titles;  // as the store shows them after loading
+    std::string savedAfterEdit;       // after "a" is retitled "edited"
+  };
+  const std::vector<Case> cases = {
+      {"nested too deep", "[" + keep + "," + deep + "]", {"keep me", ""}, "[" + edited + "," + deep + "]"},
+      {"a raw tab in a title", "[" + tabbed + "," + keep + "]", {"tab\there", "keep me"},
+       "[" + tabbed + "," + edited + "]"},
+      {"a trailing comma", "[" + keep + "," + other + ",]", {"keep me", "other"},
+       "[" + edited + "," + other + "]"},
+      {"cut short", "[" + other + "," + keep + R"(,{"id":"z")", {"other", "keep me", ""},
+       "[" + other + "," + edited + R"(,{"id":"z"])"},
+      {"an object closed by the list's end", "[" + keep + R"(,{"id":"z"])", {"keep me", ""},
+       "[" + edited + R"(,{"id":"z"])"},
+  };
+  for (const Case& row : cases) {
+    StoreFixture fixture;
+    fixture.storage.items.setItem("reminders", row.stored);
+    AppStore& store = fixture.make();
+    store.loadPersistedSettings();
+    std::vector<std::string> titles;
+    for (const Reminder& reminder : *store.state().reminders) titles.push_back(reminder.title);
+    EXPECT_EQ(titles, row.titles) << row.what;
+    EXPECT_TRUE(fixture.storage.writes.empty()) << row.what;
+    EXPECT_EQ(fixture.storage.get("reminders"), row.stored) << row.what;
+
+    store.updateReminder("a", {.title = "edited"});
+    EXPECT_EQ(fixture.storage.get("reminders"), row.savedAfterEdit) << row.what;
+    // Deleting the edited one leaves the rest, and the next start shows the same.
+    store.deleteReminder("a");
+    const std::size_t left = row.titles.size() - 1;
+    EXPECT_EQ(store.state().reminders->size(), left) << row.what;
+    EXPECT_EQ(fixture.restart().state().reminders->size(), left) << row.what;
+  }
+}
+
 // Records from elsewhere without an id of their own: each edit or deletion touches its own
 // reminder alone, and the others are written back as they were.
 TEST(AppStore, StoredRemindersWithoutIdsAreEachTheirOwn) {
@@ -338,7 +387,10 @@ TEST(AppStore, LoadingIsLenientKeyByKey) {
       {"artXforms: null", "artXforms", "null", defaults},
       {"artXforms: malformed", "artXforms", "{\"lamb\":", defaults},
       {"reminders: an object", "reminders", R"({"id":"a"})", defaults},
-      {"reminders: malformed", "reminders", "[{", defaults},
+      {"reminders: malformed, kept as text", "reminders", "[{",
+       [](const AppState& state) {
+         return state.reminders->size() == 1 && state.reminders->front().stored == "{";
+       }},
       {"reminders: loose records", "reminders", R"([{"id":"a","title":5,"extra":true},"junk"])",
        [](const AppState& state) {
          return state.reminders->size() == 2 && state.reminders->front().id == "a";

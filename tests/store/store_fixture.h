@@ -3,6 +3,7 @@
 // that it cannot read or refuses writes, a notification service that counts its rebuilds,
 // and a store on a hand-moved clock in a zone one hour east of UTC.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,24 +39,15 @@ class TestStorage final : public StorageBackend {
 
 class CountingNotifications final : public NotificationService {
  public:
-  std::optional<NotificationPermission> getPermission() override { return {{"granted", true}}; }
-  std::optional<NotificationPermission> requestPermission() override {
-    return {{"granted", true}};
-  }
-  bool cancelAllScheduled() override {
+  bool allowed() const override { return true; }
+  void setReminderNotifications(std::vector<DesktopNotification> notifications) override {
     ++rebuilds;
-    return true;
+    for (const DesktopNotification& notification : notifications) scheduled.push_back(notification.title);
   }
-  std::optional<std::string> schedule(const NotificationContent& content,
-                                      const NotificationTrigger&) override {
-    scheduled.push_back(content.title);
-    std::string id = "n";  // built in steps: GCC 12 warns falsely on "n" + std::to_string
-    return id += std::to_string(scheduled.size());
-  }
-  bool cancel(std::string_view) override { return true; }
+  void setTimerNotification(std::optional<DesktopNotification>) override {}
 
   int rebuilds = 0;
-  std::vector<std::string> scheduled;
+  std::vector<std::string> scheduled;  // the titles of every rebuild, one after the other
 };
 
 // 2026-03-05 10:00 local time (UTC+1).

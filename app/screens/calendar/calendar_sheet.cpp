@@ -162,9 +162,9 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
 
   void save() {
     AppContext& app = *props().app;
-    // The desktop never allows notifications: the notice follows every save with notify on,
+    // Where the session shows no notifications the notice follows every save with notify on,
     // and the reminder is saved all the same.
-    if (draft_.notify && !ensurePermission(app.notifications)) noticeVisible_ = true;
+    if (draft_.notify && !app.notifications.allowed()) noticeVisible_ = true;
     const std::string time = formatClockTime({draft_.hour, draft_.minute});
     const std::string title = trimmedTitle(draft_.title);
     if (editedId_) {

@@ -133,13 +133,11 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
   void start(int minutes) {
     AppContext& app = *props().app;
     const int seconds = minutes * 60;
-    ensurePermission(app.notifications);  // the timer starts whatever the answer
-    cancelTimerNotification(app.notifications, notification_);
-    const Translator& t = app.language.translator();
-    notification_ =
-        scheduleTimerNotification(app.notifications, seconds, t.translate("timer.doneTitle"),
-                                  t.translate("timer.doneBody", {{"min", minutes}}));
     deadlineMs_ = runtime().scheduler().nowMs() + int64_t{seconds} * SECOND_MS;
+    const Translator& t = app.language.translator();
+    app.notifications.setTimerNotification(
+        timerNotification(deadlineMs_, t.translate("timer.doneTitle"),
+                          t.translate("timer.doneBody", {{"min", minutes}})));
     doneVisible_ = false;
     remaining_ = seconds;
     running_ = true;
@@ -162,14 +160,14 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
     stopTicker();
     running_ = false;
     remaining_ = 0;
-    notification_.reset();  // it rang, or rings now: it is not cancelled
+    // Its notification stays: it rings at the deadline, up to half a second from now, and
+    // the host forgets it once it has rung.
     doneVisible_ = true;
   }
 
   void end() {
     stopTicker();
-    cancelTimerNotification(props().app->notifications, notification_);
-    notification_.reset();
+    props().app->notifications.setTimerNotification(std::nullopt);
     running_ = false;
     remaining_ = 0;
     doneVisible_ = false;
@@ -198,7 +196,6 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
   long long remaining_ = 0;
   bool doneVisible_ = false;
   int64_t deadlineMs_ = 0;
-  std::optional<std::string> notification_;
   TimerId ticker_ = 0;
 };
 
