@@ -103,7 +103,7 @@ test("without the pointer: a face and a theme chosen, the dial zoomed, a reminde
   await page.keyboard.press("Enter");
   await tabTo(page, "Peter, The Rock · Fisherman");
   await page.keyboard.press("Enter");
-  await tabTo(page, "▸Liturgical Colors5");
+  await tabTo(page, "▸Liturgical Colors6");
   await page.keyboard.press("Enter");
   await tabTo(page, "Advent Violet, Advent · Meditation");
   await page.keyboard.press(" ");
