@@ -1,7 +1,7 @@
 // The nine language tables: their JSON sources parse, cover what each must cover and nothing
 // else, keep the English placeholders, and carry the texts that every language must show;
-// verses cut short say so; and the tables compiled into the program hold exactly the texts
-// of their sources.
+// verses cut short say so, and the interface speaks of the desktop; and the tables compiled
+// into the program hold exactly the texts of their sources.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -261,6 +261,42 @@ TEST_F(LanguageTables, JapaneseAndChineseWriteTheirOwnEllipsis) {
     for (const auto& [path, value] : leavesOf(table)) {
       const auto& text = value->get_ref<const std::string&>();
       EXPECT_EQ(text.find("..."), std::string::npos) << code << " " << path << ": " << text;
+    }
+  }
+}
+
+// True when `word` stands in `text` as a word of its own, whatever its case (ASCII words).
+bool hasWord(const std::string& text, const std::string& word) {
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const auto isLetter = [&](std::size_t at) {
+    return at < lower.size() && std::isalpha(static_cast<unsigned char>(lower[at]));
+  };
+  for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+    if ((at == 0 || !isLetter(at - 1)) && !isLetter(at + word.size())) return true;
+  }
+  return false;
+}
+
+// The program runs on a computer: its texts click rather than tap, and speak of neither a
+// phone nor a watch. Scripture keeps its own words.
+TEST_F(LanguageTables, InterfaceTextsSpeakOfTheDesktop) {
+  const std::vector<std::string> touchWords = {"tap", "taps", "tapping", "antippen", "tippen",
+                                               "touchez", "toca", "toque"};
+  const std::vector<std::string> touchTexts = {"タップ", "탭", "点按", "點按", "轻点", "輕點",
+                                               "iPhone", "Apple Watch"};
+  for (const std::string& code : ALL_LANGUAGES) {
+    const nlohmann::json table = parsedTable(code);
+    for (const auto& [path, value] : leavesOf(table)) {
+      if (isDialVerse(path) || path.starts_with("verses.")) continue;
+      const auto& text = value->get_ref<const std::string&>();
+      for (const std::string& word : touchWords) {
+        EXPECT_FALSE(hasWord(text, word)) << code << " " << path << ": " << text;
+      }
+      for (const std::string& part : touchTexts) {
+        EXPECT_EQ(text.find(part), std::string::npos) << code << " " << path << ": " << text;
+      }
     }
   }
 }
