@@ -106,10 +106,10 @@ test("the face of the day changes the face once, not again on a reload the same 
   await context.close();
 });
 
-test("Save to Photos ends with the request for Photos access", async () => {
+test("Save to Pictures ends with the request for Photos access", async () => {
   const { context, page, errors } = await openApp(served);
   await openExport(page);
-  await exactly(page, "Save to Photos").click();
+  await exactly(page, "Save to Pictures").click();
   await inSheet(page, "Please allow Photos access to save.").waitFor();
   await inSheet(page, "OK").click();
   await exactly(page, "Please allow Photos access to save.").waitFor({ state: "detached" });
@@ -145,7 +145,7 @@ test("presses while a picture is being made do nothing", async () => {
   await exactly(page, "Share").click();
   await page.waitForFunction(() => window.heldPictures.length === 1);
   await page.locator("[role=progressbar]").waitFor();
-  assert.equal(await exactly(page, "Save to Photos").count(), 0, "the spinner stands in for the label");
+  assert.equal(await exactly(page, "Save to Pictures").count(), 0, "the spinner stands in for the label");
   // The buttons say they are disabled; the presses are forced through all the same.
   assert.equal(await page.locator("[aria-disabled=true]").count(), 2);
   await exactly(page, "Share").click({ force: true });
@@ -155,7 +155,7 @@ test("presses while a picture is being made do nothing", async () => {
 
   const [download] = await Promise.all([page.waitForEvent("download"), page.evaluate(() => window.releasePictures())]);
   assert.match(download.suggestedFilename(), /^velmora_\d+\.png$/);
-  await exactly(page, "Save to Photos").waitFor();
+  await exactly(page, "Save to Pictures").waitFor();
   assert.equal(downloads.length, 1);
   assert.equal(await page.evaluate(() => window.heldPictures.length), 0);
   await context.close();

@@ -58,14 +58,14 @@ const usePicturesFolder = (env, folder) =>
   writeFile(path.join(env.XDG_CONFIG_HOME, "user-dirs.dirs"),
     Buffer.concat([Buffer.from('XDG_PICTURES_DIR="'), Buffer.from(folder), Buffer.from('"\n')]));
 
-test("Save to Photos leaves a new 1000 × 1000 PNG in the Pictures folder each time", async () => {
+test("Save to Pictures leaves a new 1000 × 1000 PNG in the Pictures folder each time", async () => {
   const { home, env, openedAddresses } = await makeHome(xserver.display);
   const folder = path.join(home, "Bilder");
   await usePicturesFolder(env, folder);
   await runProbe(env, onLoad(`
     for (const text of ["⚙", "Export wallpaper / Share"]) await pressText(text);
     for (const time of [1, 2]) {
-      await pressText("Save to Photos");
+      await pressText("Save to Pictures");
       await found("Saved to Pictures");
       await pressText("OK");
     }
@@ -83,7 +83,7 @@ test("a Pictures folder whose name is not UTF-8 takes the picture, and the progr
   const folder = Buffer.concat([Buffer.from(path.join(home, "Bilder")), Buffer.from([0xe9])]);
   await usePicturesFolder(env, folder);
   await runProbe(env, onLoad(`
-    for (const text of ["⚙", "Export wallpaper / Share", "Save to Photos"]) await pressText(text);
+    for (const text of ["⚙", "Export wallpaper / Share", "Save to Pictures"]) await pressText(text);
     await found("Saved to Pictures");
     await pressText("OK");
     const status = await window.velmoraHost.invoke("desktop|status", {});
@@ -100,7 +100,7 @@ test("a Pictures folder that cannot be written gives the failure alert, and the 
   await writeFile(notAFolder, "a file where the folder should be");
   await usePicturesFolder(env, notAFolder);
   await runProbe(env, onLoad(`
-    for (const text of ["⚙", "Export wallpaper / Share", "Save to Photos"]) await pressText(text);
+    for (const text of ["⚙", "Export wallpaper / Share", "Save to Pictures"]) await pressText(text);
     await found("Export failed, please try again.");
     await pressText("OK");
     await pressText("Share");

@@ -1,13 +1,16 @@
 // The nine language tables: their JSON sources parse, cover what each must cover and nothing
 // else, keep the English placeholders, and carry the texts that every language must show;
-// and the tables compiled into the program hold exactly the texts of their sources.
+// verses cut short say so, and the interface speaks of the desktop; and the tables compiled
+// into the program hold exactly the texts of their sources.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -167,6 +170,133 @@ TEST_F(LanguageTables, FrenchTextsKeepTheirSpacesBeforePunctuation) {
     const auto& text = value->get_ref<const std::string&>();
     for (const std::string& fault : breaking) {
       EXPECT_EQ(text.find(fault), std::string::npos) << path << ": \"" << text << "\"";
+    }
+  }
+}
+
+// The texts a dial shows as Scripture: the faces' and the prayer hours' verses and the
+// timer's closing verse. The daily list is left out: its fragments carry no closing
+// punctuation by design.
+bool isDialVerse(const std::string& path) {
+  const std::string space = path.substr(0, path.find('.'));
+  if (path == "timer.doneAmen" || space == "prayerVerse") return true;
+  return space != "verses" && space.ends_with("Verse") && path.ends_with(".text");
+}
+
+// Why a dial verse reads as cut off without saying so, or "" when it does not: a verse ends
+// with the close of its sentence or with "…", and one that starts inside a sentence (with a
+// small letter) starts with "…". Korean Bibles print no full stop, so a Korean verse closes
+// with a sentence-final ending instead.
+std::string cutWithoutEllipsis(const std::string& code, std::string text) {
+  if (!text.empty() && std::islower(static_cast<unsigned char>(text.front()))) {
+    return "starts inside a sentence";
+  }
+  for (bool stripped = true; stripped;) {  // a closing quotation mark after the sentence
+    stripped = false;
+    for (const char* quote : {"”", "’", "»", "」", "』", "\"", ")", "）"}) {
+      if (text.ends_with(quote)) {
+        text.resize(text.size() - std::string_view(quote).size());
+        stripped = true;
+      }
+    }
+  }
+  std::vector<std::string> closes = {".", "!", "?", "。", "！", "？", "…"};
+  if (code == "ko") closes.insert(closes.end(), {"다", "라", "소서", "구나"});
+  for (const std::string& close : closes) {
+    if (text.ends_with(close)) return "";
+  }
+  return "ends inside a sentence";
+}
+
+TEST(DialVerseRule, TellsACutVerseWithoutAnEllipsis) {
+  struct Case {
+    const char* code;
+    const char* text;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"de", "…und wurden alle voll des heiligen Geistes…", ""},
+      {"de", "Seid stille und erkennet, daß ich Gott bin!", ""},
+      {"fr", "Dieu dit\u202F: Que la lumière soit\u202F! Et la lumière fut.", ""},
+      {"en", "He said, “Follow me.”", ""},
+      {"ja", "神は「光あれ」と言われた。すると光があった。", ""},
+      {"zh-TW", "主啊，為甚麼要向我們顯現，不向世人顯現呢？", ""},
+      {"ko", "오늘 밤 닭 울기 전에 네가 세 번 나를 부인하리라", ""},
+      {"ko", "아버지여 저희를 사하여 주옵소서", ""},
+      {"ko", "여호와는 나의 목자시니…", ""},
+      // Negative cases: the sentence goes on, or began before the text does.
+      {"de", "Und wurden alle voll des heiligen Geistes", "ends inside a sentence"},
+      {"de", "und wurden alle voll des heiligen Geistes.", "starts inside a sentence"},
+      {"fr", "Les feuilles servaient à la guérison des nations", "ends inside a sentence"},
+      {"ja", "父よ、彼らをおゆるしください", "ends inside a sentence"},
+      {"ko", "물들은 생물로 번성케 하라 땅 위 하늘의 궁창에는", "ends inside a sentence"},
+      {"ko", "주의 말씀은 내 발에 등이요", "ends inside a sentence"},
+      {"en", "It is easier for a camel to go through", "ends inside a sentence"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cutWithoutEllipsis(c.code, c.text), c.fault) << c.code << " " << c.text;
+  }
+}
+
+// Where a verse stops before its sentence does, the dial says so with "…" rather than
+// changing a word of the edition.
+TEST_F(LanguageTables, DialVersesCutShortSayItWithAnEllipsis) {
+  for (const std::string& code : ALL_LANGUAGES) {
+    const nlohmann::json table = parsedTable(code);
+    std::size_t checked = 0;
+    for (const auto& [path, value] : leavesOf(table)) {
+      if (!isDialVerse(path)) continue;
+      ++checked;
+      const auto& text = value->get_ref<const std::string&>();
+      EXPECT_EQ(cutWithoutEllipsis(code, text), "") << code << " " << path << ": " << text;
+    }
+    EXPECT_EQ(checked, 84u) << code << ": the faces' 79 verses, four prayer hours and the timer's";
+  }
+}
+
+// Japanese and Chinese write the ellipsis as "…" (or "……"), never as three full stops.
+TEST_F(LanguageTables, JapaneseAndChineseWriteTheirOwnEllipsis) {
+  for (const char* code : {"ja", "zh-CN", "zh-TW"}) {
+    const nlohmann::json table = parsedTable(code);
+    for (const auto& [path, value] : leavesOf(table)) {
+      const auto& text = value->get_ref<const std::string&>();
+      EXPECT_EQ(text.find("..."), std::string::npos) << code << " " << path << ": " << text;
+    }
+  }
+}
+
+// True when `word` stands in `text` as a word of its own, whatever its case (ASCII words).
+bool hasWord(const std::string& text, const std::string& word) {
+  std::string lower = text;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  const auto isLetter = [&](std::size_t at) {
+    return at < lower.size() && std::isalpha(static_cast<unsigned char>(lower[at]));
+  };
+  for (std::size_t at = lower.find(word); at != std::string::npos; at = lower.find(word, at + 1)) {
+    if ((at == 0 || !isLetter(at - 1)) && !isLetter(at + word.size())) return true;
+  }
+  return false;
+}
+
+// The program runs on a computer: its texts click rather than tap, and speak of neither a
+// phone nor a watch. Scripture keeps its own words.
+TEST_F(LanguageTables, InterfaceTextsSpeakOfTheDesktop) {
+  const std::vector<std::string> touchWords = {"tap", "taps", "tapping", "antippen", "tippen",
+                                               "touchez", "toca", "toque"};
+  const std::vector<std::string> touchTexts = {"タップ", "탭", "点按", "點按", "轻点", "輕點",
+                                               "iPhone", "Apple Watch"};
+  for (const std::string& code : ALL_LANGUAGES) {
+    const nlohmann::json table = parsedTable(code);
+    for (const auto& [path, value] : leavesOf(table)) {
+      if (isDialVerse(path) || path.starts_with("verses.")) continue;
+      const auto& text = value->get_ref<const std::string&>();
+      for (const std::string& word : touchWords) {
+        EXPECT_FALSE(hasWord(text, word)) << code << " " << path << ": " << text;
+      }
+      for (const std::string& part : touchTexts) {
+        EXPECT_EQ(text.find(part), std::string::npos) << code << " " << path << ": " << text;
+      }
     }
   }
 }

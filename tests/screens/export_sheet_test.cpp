@@ -82,11 +82,11 @@ TEST_F(ExportSheetTest, ShareOffersThePictureAsADownloadNamedByTheTime) {
 
 // On the desktop the picture goes to the host, which saves it among the user's pictures and
 // says where; a host that could not save it gives the failure alert.
-TEST_F(ExportSheetTest, SaveToPhotosSavesInThePicturesFolder) {
+TEST_F(ExportSheetTest, SaveToPicturesSavesInThePicturesFolder) {
   while (host().answerHost(DESKTOP_STATUS_COMMAND, {true, R"({"notifications":false})"})) {
   }
   for (const bool saved : {true, false}) {
-    app.tap("Save to Photos");
+    app.tap("Save to Pictures");
     host().finishRasterising(everyByte());
     app.page.frame();
     const auto& saving = host().asked.back();
@@ -109,8 +109,8 @@ TEST_F(ExportSheetTest, SaveToPhotosSavesInThePicturesFolder) {
 }
 
 // In a browser there is no host to answer, and no Pictures folder to save in.
-TEST_F(ExportSheetTest, SaveToPhotosIsRefusedWithoutTheDesktopHost) {
-  app.tap("Save to Photos");
+TEST_F(ExportSheetTest, SaveToPicturesIsRefusedWithoutTheDesktopHost) {
+  app.tap("Save to Pictures");
   host().finishRasterising("png");
   app.page.frames(400);
   EXPECT_TRUE(app.findInSheet("Please allow Photos access to save."));
@@ -124,7 +124,7 @@ TEST_F(ExportSheetTest, SaveToPhotosIsRefusedWithoutTheDesktopHost) {
 TEST_F(ExportSheetTest, PressesWhileBusyDoNothingAndAFailureLeavesTheSheetReady) {
   app.tap("Share");
   app.tap("Share");
-  EXPECT_FALSE(app.shows("Save to Photos")) << "the spinner stands in for the label";
+  EXPECT_FALSE(app.shows("Save to Pictures")) << "the spinner stands in for the label";
   ASSERT_EQ(host().rasterising.size(), 1u);
 
   host().finishRasterising("");  // the browser could not draw it
@@ -134,7 +134,7 @@ TEST_F(ExportSheetTest, PressesWhileBusyDoNothingAndAFailureLeavesTheSheetReady)
   app.tapInSheet("OK");
   app.page.frames(400);
 
-  app.tap("Save to Photos");
+  app.tap("Save to Pictures");
   EXPECT_EQ(host().rasterising.size(), 1u) << "ready again after the failure";
 }
 
