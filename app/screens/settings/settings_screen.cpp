@@ -26,12 +26,6 @@ namespace {
 
 constexpr double CONTENT_MAX_WIDTH = 600;
 
-View arrow(const Palette& tc) { return text("›", color(tc.inkFaint), fontSize(16)); }
-
-View value(const Palette& tc, std::string shown) {
-  return text(std::move(shown), color(tc.inkDim), fontSize(14));
-}
-
 struct SettingsProps {
   AppContext* app = nullptr;
   Navigator* navigator = nullptr;
@@ -72,25 +66,23 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
                      calendarRow(tc, t, open(Sheet::churchCalendar)),
                      hemisphereRow(tc, t, open(Sheet::hemisphere))}),
             section(tc, t.translate("settings.language"),
-                    {settingsRow(tc, t.translate("settings.language"), "",
-                                 row(alignItems("center"), gap(6),
-                                     value(tc, languageChoiceLabel(langPref, t)), arrow(tc)),
-                                 open(Sheet::language))}),
+                    {openingRow(tc, t, t.translate("settings.language"),
+                                languageChoiceLabel(langPref, t), open(Sheet::language))}),
             desktopSection(app),
             section(tc, t.translate("settings.help"),
-                    {settingsRow(tc, t.translate("settings.export"), "", arrow(tc),
-                                 open(Sheet::exportImage)),
-                     settingsRow(tc, t.translate("settings.guide"), "", arrow(tc),
-                                 [this] { props().navigator->navigate(Route::Guide); }),
-                     settingsRow(tc, t.translate("settings.privacy"), "", arrow(tc),
-                                 openOutside(legalPageAddresses.privacy)),
-                     settingsRow(tc, t.translate("settings.terms"), "", arrow(tc),
-                                 openOutside(legalPageAddresses.terms))}),
+                    {openingRow(tc, t, t.translate("settings.export"), "",
+                                open(Sheet::exportImage)),
+                     openingRow(tc, t, t.translate("settings.guide"), "",
+                                [this] { props().navigator->navigate(Route::Guide); }),
+                     openingRow(tc, t, t.translate("settings.privacy"), "",
+                                openOutside(legalPageAddresses.privacy)),
+                     openingRow(tc, t, t.translate("settings.terms"), "",
+                                openOutside(legalPageAddresses.terms))}),
             section(tc, t.translate("settings.about"),
                     {settingsRow(tc, t.translate("settings.version"), "",
-                                 value(tc, std::string(PROGRAM_VERSION))),
+                                 rowValue(tc, std::string(PROGRAM_VERSION))),
                      settingsRow(tc, t.translate("settings.data"), "",
-                                 value(tc, t.translate("settings.dataLocal")))})),
+                                 rowValue(tc, t.translate("settings.dataLocal")))})),
         languageSheet({.app = &app, .visible = open_ == Sheet::language, .onClose = close_}),
         calendarSheets(t),
         exportSheet({.app = &app,
@@ -111,21 +103,15 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
   // The church calendar's and the hemisphere's rows and sheets.
   View calendarRow(const Palette& tc, const Translator& t, Action open) {
     const ChurchCalendar calendar = read(props().app->store, &AppState::churchCalendar);
-    return settingsRow(tc, t.translate("churchCalendar.title"), "",
-                       row(alignItems("center"), gap(6),
-                           value(tc, t.translate("churchCalendar." +
-                                                 std::string(churchCalendarKey(calendar)))),
-                           arrow(tc)),
-                       std::move(open));
+    return openingRow(tc, t, t.translate("churchCalendar.title"),
+                      t.translate("churchCalendar." + std::string(churchCalendarKey(calendar))),
+                      std::move(open));
   }
   View hemisphereRow(const Palette& tc, const Translator& t, Action open) {
     const HemisphereChoice choice = read(props().app->store, &AppState::hemisphereChoice);
-    return settingsRow(tc, t.translate("hemisphere.title"), "",
-                       row(alignItems("center"), gap(6),
-                           value(tc, t.translate("hemisphere." +
-                                                 std::string(hemisphereChoiceKey(choice)))),
-                           arrow(tc)),
-                       std::move(open));
+    return openingRow(tc, t, t.translate("hemisphere.title"),
+                      t.translate("hemisphere." + std::string(hemisphereChoiceKey(choice))),
+                      std::move(open));
   }
   View calendarSheets(const Translator& t) {
     AppContext& app = *props().app;
