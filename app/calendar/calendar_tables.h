@@ -23,7 +23,7 @@ struct Season {
 // Winter first: the order of every list of seasons.
 inline constexpr std::array<Season, 4> SEASONS = {{
     {"winter", "Winter", {11, 0, 1}, "snow"},
-    {"spring", "Spring", {2, 3, 4}, "leaf"},
+    {"spring", "Spring", {2, 3, 4}, "sprout"},
     {"summer", "Summer", {5, 6, 7}, "sun"},
     {"autumn", "Autumn", {8, 9, 10}, "leaf"},
 }};

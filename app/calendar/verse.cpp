@@ -29,8 +29,8 @@ Verse verseForDial(std::string_view fixedVerseKey, CivilDay day, int offset, con
   return verseOfDate(day, offset, t.translate("verses", returnObjects));
 }
 
-std::string verseShareText(const Verse& verse) {
-  return verse.text + "\n——" + verse.ref;
+std::string verseShareText(const Verse& verse, const Translator& t) {
+  return t.translate("verse.shareText", {{"text", verse.text}, {"ref", verse.ref}});
 }
 
 }  // namespace velmora

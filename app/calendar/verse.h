@@ -26,8 +26,8 @@ Verse verseOfDate(CivilDay day, int offset, const TranslatedValue& list);
 // An empty key means the dial has no verse of its own.
 Verse verseForDial(std::string_view fixedVerseKey, CivilDay day, int offset, const Translator& t);
 
-// The message handed to the platform's share facility: the text, a line feed, "——" and
-// the reference.
-std::string verseShareText(const Verse& verse);
+// The message handed to the platform's share facility: the text, then the reference after
+// the language's dash ("… — Ps 23:1", "……——诗篇 23:1").
+std::string verseShareText(const Verse& verse, const Translator& t);
 
 }  // namespace velmora

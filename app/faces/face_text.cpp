@@ -1,6 +1,7 @@
 #include <string>
 
 #include "app/calendar/verse.h"
+#include "app/core/localized_date.h"
 #include "app/faces/face_drawing.h"
 #include "app/faces/text_fit.h"
 
@@ -21,16 +22,9 @@ std::string clockText(const LocalDateTime& now) {
   return text;
 }
 
-// 2025.04.20 · Sunday: the viewed date with the weekday's full name.
+// 4/20/2025 · Sunday: the viewed date as the language writes it, with the weekday's full name.
 std::string dateLine(CivilDay day, const Translator& t) {
-  std::string text = std::to_string(day.year);
-  text += '.';
-  appendTwoDigits(text, day.month + 1);
-  text += '.';
-  appendTwoDigits(text, day.day);
-  text += " · ";
-  text += t.translate("weekday.full", returnObjects)[static_cast<std::size_t>(weekdayOf(day))].text();
-  return text;
+  return localizedDate(day, t) + " · " + localizedWeekday(day, t);
 }
 
 Element faceText(double y, std::string text, double fontSize, const std::string& colour,

@@ -86,6 +86,13 @@ constexpr std::array GLYPHS{
                    pen.path("M 0 0.9 Q 0.95 0.1 0 -0.9 Q -0.95 0.1 0 0.9 Z");
                    pen.line({0, 0.7}, {0, -0.5});
                  }},
+    // A shoot with two young leaves, for spring (the single leaf is autumn's).
+    GlyphDrawing{"sprout", GlyphPaint::stroked,
+                 [](Pen& pen) {
+                   pen.line({0, 0.9}, {0, -0.2});
+                   pen.path("M 0 -0.2 Q -0.85 -0.25 -0.8 -0.9 Q -0.1 -0.85 0 -0.2 Z");
+                   pen.path("M 0 0.2 Q 0.85 0.15 0.8 -0.5 Q 0.1 -0.45 0 0.2 Z");
+                 }},
     GlyphDrawing{"star", GlyphPaint::filled, drawStar},
     GlyphDrawing{"flame", GlyphPaint::filled,
                  [](Pen& pen) {

@@ -14,7 +14,7 @@ namespace velmora {
 void Glyph(DisplayList& out, std::string_view kind, double x, double y, double size,
            std::string_view color);
 
-// The 21 glyph kinds.
+// The 22 glyph kinds.
 std::span<const std::string_view> glyphKinds();
 
 }  // namespace velmora

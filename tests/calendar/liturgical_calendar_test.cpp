@@ -159,8 +159,18 @@ TEST(Seasons, EveryMonthHasOneSeason) {
     EXPECT_EQ(seasonOfMonth(month).key, expected[month]) << month;
   }
   EXPECT_EQ(SEASONS.front().key, "winter");
-  EXPECT_EQ(seasonOfMonth(2).glyph, "leaf");
+  EXPECT_EQ(seasonOfMonth(2).glyph, "sprout");
   EXPECT_EQ(seasonOfMonth(6).en, "Summer");
+}
+
+// Each season is told apart by its glyph alone, in the lists read without colour.
+TEST(Seasons, EachHasAGlyphOfItsOwn) {
+  for (std::size_t first = 0; first < SEASONS.size(); ++first) {
+    for (std::size_t second = first + 1; second < SEASONS.size(); ++second) {
+      EXPECT_NE(SEASONS[first].glyph, SEASONS[second].glyph)
+          << SEASONS[first].key << " " << SEASONS[second].key;
+    }
+  }
 }
 
 TEST(Seasons, MonthsOutsideTheYearGiveWinter) {

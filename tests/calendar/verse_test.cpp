@@ -64,9 +64,13 @@ TEST(VerseForDial, EveryLanguageQuotesTheDialsVerseInItsOwnBible) {
   EXPECT_NE(frenchDaily.text, verseForDial("", {2026, 0, 1}, 0, english).text);
 }
 
-TEST(VerseShare, TextLineFeedDashesReference) {
-  EXPECT_EQ(verseShareText({"The LORD is my shepherd", "Ps 23:1"}), "The LORD is my shepherd\n——Ps 23:1");
-  EXPECT_EQ(verseShareText({}), "\n——");
+TEST(VerseShare, TextDashReferenceOnOneLine) {
+  const Translator english = makeTranslator("en");
+  EXPECT_EQ(verseShareText({"The LORD is my shepherd", "Ps 23:1"}, english),
+            "The LORD is my shepherd — Ps 23:1");
+  EXPECT_EQ(verseShareText({}, english), " — ");
+  EXPECT_EQ(verseShareText({"耶和华是我的牧者", "诗篇 23:1"}, makeTranslator("zh-CN")),
+            "耶和华是我的牧者——诗篇 23:1");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // small tables of its own (translate_tables/), then on the tables the program ships.
 #include <gtest/gtest.h>
 
+#include "app/core/localized_date.h"
 #include "app/core/translate.h"
 
 namespace velmora {
@@ -182,9 +183,12 @@ TEST(TranslateShippedTables, WholeValuesAndDates) {
   ASSERT_EQ(days.size(), 7u);
   EXPECT_EQ(days[0].text(), "Sonntag");
   EXPECT_EQ(days[6].text(), "Samstag");
-  EXPECT_EQ(german.translate("preview.label", {{"y", 2026}, {"m", 4}, {"d", 5}}), "Vorschau: 5.4.2026");
-  EXPECT_EQ(makeTranslator("en").translate("preview.label", {{"y", 2026}, {"m", 4}, {"d", 5}}),
-            "Preview: 2026-4-5");
+  const CivilDay april5{2026, 3, 5};
+  EXPECT_EQ(german.translate("preview.label", {{"date", localizedDate(april5, german)}}),
+            "Vorschau: 5.4.2026");
+  const Translator english = makeTranslator("en");
+  EXPECT_EQ(english.translate("preview.label", {{"date", localizedDate(april5, english)}}),
+            "Preview: 4/5/2026");
   EXPECT_EQ(makeTranslator("en").translate("fest.easter"), "fest.easter");
   const TranslatedValue easter = makeTranslator("en").translate("fest.easter", returnObjects);
   EXPECT_EQ(easter.member("name").text(), "Easter");

@@ -4,7 +4,7 @@
 // without the pointer.
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { servedPageInBrowser, openApp, mainDial } from "./support/app.js";
+import { servedPageInBrowser, openApp, mainDial, openCalendar } from "./support/app.js";
 
 const served = servedPageInBrowser();
 
@@ -99,11 +99,11 @@ test("without the pointer: a face and a theme chosen, the dial zoomed, a reminde
   await tabTo(page, "Appearance");
   await page.keyboard.press("Enter");
   await page.clock.runFor(400);
-  await tabTo(page, "▸The Twelve Apostles12");
+  await tabTo(page, "The Twelve Apostles, 12 faces");
   await page.keyboard.press("Enter");
   await tabTo(page, "Peter, The Rock · Fisherman");
   await page.keyboard.press("Enter");
-  await tabTo(page, "▸Liturgical Colors6");
+  await tabTo(page, "Liturgical Colors, 6 themes");
   await page.keyboard.press("Enter");
   await tabTo(page, "Advent Violet, Advent · Meditation");
   await page.keyboard.press(" ");
@@ -122,15 +122,15 @@ test("without the pointer: a face and a theme chosen, the dial zoomed, a reminde
   assert.match(await transform(), /scale\(1\)$/);
 
   // The calendar: Shift+Enter on the day's readout, the arrows to the 25th, a reminder.
-  await tabTo(page, "2026.03.05Thursday · Today");
+  await tabTo(page, "3/5/2026Thursday · Today");
   await page.keyboard.press("Shift+Enter");
-  await page.getByText("3/2026", { exact: true }).waitFor();
-  await tabTo(page, "3/5/2026");
+  await page.getByText("March 2026", { exact: true }).waitFor();
+  await tabTo(page, "Thursday, March 5, 2026, today");
   for (const key of ["ArrowDown", "ArrowDown", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowRight"]) {
     await page.keyboard.press(key);
     await page.clock.runFor(20);  // the frame that draws the move (the clock is driven here)
   }
-  assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), "3/25/2026");
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")), "Wednesday, March 25, 2026");
   await page.keyboard.press("Enter");
   await page.clock.runFor(50);
   await tabTo(page, "＋ Add reminder");
@@ -149,4 +149,68 @@ test("without the pointer: a face and a theme chosen, the dial zoomed, a reminde
   await page.keyboard.press("Escape");
   await page.clock.runFor(400);
   await context.close();
+});
+
+// What a screen reader hears, in English and in German: the page's title, a settings row by
+// its words, a pack header with its count and state, each dialog by its title, and the
+// calendar's days with their weekday, date, "today", feast and reminders.
+test("names a screen reader can use, in English and in German", async () => {
+  for (const [language, words] of [
+    ["en", {
+      settings: "Settings", appearance: "Appearance", language: "Language, English",
+      pack: "The Twelve Apostles, 12 faces", readout: "3/5/2026", month: "March 2026",
+      today: "Thursday, March 5, 2026, today",
+      palm: "Sunday, March 29, 2026, Palm Sunday, 1 reminder", weekdays: "Su",
+      infoTitle: "Seasons", explanations: "What the dial shows",
+    }],
+    ["de", {
+      settings: "Einstellungen", appearance: "Erscheinungsbild", language: "Sprache, Deutsch",
+      pack: "Die zwölf Apostel, 12 Zifferblätter", readout: "5.3.2026", month: "März 2026",
+      today: "Donnerstag, 5. März 2026, heute",
+      palm: "Sonntag, 29. März 2026, Palmsonntag, 1 Erinnerung", weekdays: "Mo",
+      infoTitle: "Jahreszeiten", explanations: "Was das Zifferblatt zeigt",
+    }],
+  ]) {
+    const reminder = { id: "a", title: "Palmen", date: "2026-03-29", time: "09:00", repeat: "none", notify: false };
+    const { context, page } = await openApp(served, {
+      clock: THURSDAY,
+      initScript: `localStorage.setItem("appLang", "${language}");
+        localStorage.setItem("reminders", ${JSON.stringify(JSON.stringify([reminder]))})`,
+    });
+    assert.equal(await page.title(), "Velmora", language);
+
+    await page.getByRole("button", { name: words.appearance, exact: true }).click();
+    await page.clock.runFor(400);
+    await page.getByRole("dialog", { name: words.appearance, exact: true }).waitFor();
+    const header = page.getByRole("button", { name: words.pack, exact: true });
+    assert.equal(await header.getAttribute("aria-expanded"), "false", language);
+    await page.keyboard.press("Escape");
+    await page.clock.runFor(400);
+
+    await openCalendar(page, { readout: words.readout, title: words.month });
+    const calendar = page.getByRole("dialog", { name: words.month, exact: true });
+    await calendar.getByRole("button", { name: words.today, exact: true }).waitFor();
+    await calendar.getByRole("button", { name: words.palm, exact: true }).waitFor();
+    // The week starts on the reader's first day.
+    assert.equal(await calendar.getByText(words.weekdays, { exact: true }).count(), 1, language);
+    const firstHeader = await calendar.locator("[aria-hidden=true]").first().evaluate((row) => row.firstChild.textContent);
+    assert.equal(firstHeader, words.weekdays, language);
+    await page.keyboard.press("Escape");
+    await page.clock.runFor(400);
+
+    // A ring's explanation is named by its title, and the title is said once.
+    const explanations = page.getByRole("group", { name: words.explanations, exact: true });
+    await explanations.getByRole("button", { name: words.infoTitle, exact: true }).focus();
+    await page.keyboard.press("Enter");
+    await page.clock.runFor(400);
+    const explanation = page.getByRole("dialog", { name: words.infoTitle, exact: true });
+    await explanation.waitFor();
+    assert.equal(await explanation.getByText(words.infoTitle.toUpperCase(), { exact: true }).count(), 0, language);
+    await page.keyboard.press("Escape");
+    await page.clock.runFor(400);
+
+    await page.getByRole("button", { name: words.settings, exact: true }).click();
+    await page.getByRole("button", { name: words.language, exact: true }).waitFor();
+    await context.close();
+  }
 });

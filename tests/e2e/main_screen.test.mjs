@@ -18,7 +18,7 @@ const layerButton = (page, name) => page.locator("[aria-pressed]", { hasText: ne
 // Thursday 5 March 2026, 10:00 in the browser's zone.
 const THURSDAY = new Date(2026, 2, 5, 10, 0, 0);
 
-const dockShift = (page) => page.getByText("2026.03.05", { exact: true }).evaluate((node) => {
+const dockShift = (page) => page.getByText("3/5/2026", { exact: true }).evaluate((node) => {
   for (let at = node; at; at = at.parentElement) if (at.style.transform) return at.style.transform;
   return "";
 });
@@ -32,7 +32,7 @@ test("a fresh start shows the classic dial with the month and date rings and the
   assert.ok(texts.includes("MAR") && texts.includes("31"), "month and date rings");
   assert.ok(!texts.includes("THU") && !texts.includes("SPR"), "no week or season ring");
   assert.ok(texts.includes("10:00"), "the classic face's digital time");
-  const readout = await page.getByText("2026.03.05", { exact: true }).boundingBox();
+  const readout = await page.getByText("3/5/2026", { exact: true }).boundingBox();
   assert.ok(readout.y >= 900, "the dock is below the window's edge");
   assert.equal(await backgroundOf(mainDial(page)), "rgb(22, 17, 15)");
   assert.deepEqual(errors, []);
@@ -45,7 +45,7 @@ test("the bottom strip slides the dock in, and it slides out after 5 s", async (
   await page.clock.runFor(300);
   assert.equal(await dockShift(page), "translateY(0px)");
   await page.getByText("Thursday · Today").waitFor();
-  await page.getByText("2026.03.05", { exact: true }).click();  // the readout shows the layer switches
+  await page.getByText("3/5/2026", { exact: true }).click();  // the readout shows the layer switches
   await layerButton(page, "Weekdays").click();
   await page.waitForFunction(() => [...document.querySelectorAll("#root svg text")].some((node) => node.textContent === "THU"));
   await page.clock.runFor(5300);
@@ -81,7 +81,7 @@ test("a press acts on release; a long press suppresses it unless the pointer mov
 
   await page.mouse.click(380, 890);
   await page.clock.runFor(300);
-  const readout = await centreOf(page.getByText("2026.03.05", { exact: true }));
+  const readout = await centreOf(page.getByText("3/5/2026", { exact: true }));
   await page.mouse.move(readout.x, readout.y);
   await pauseClock(page);
   await page.mouse.down();
@@ -89,7 +89,7 @@ test("a press acts on release; a long press suppresses it unless the pointer mov
   await page.mouse.up();
   await page.clock.runFor(50);
   assert.equal(await layerButton(page, "Seasons").count(), 0, "the long press took the release");
-  await page.getByText("3/2026", { exact: true }).waitFor();  // it opened the calendar
+  await page.getByText("March 2026", { exact: true }).waitFor();  // it opened the calendar
   await page.keyboard.press("Escape");
   await page.clock.runFor(400);
 
@@ -174,9 +174,9 @@ test("quick taps on tappable parts of the dial and a later drag behave as on the
   const fresh = await openApp(served);
   const month = await centreOf(fresh.page.locator("#root svg text", { hasText: /^JUN$/ }).first());
   await fresh.page.mouse.click(month.x, month.y);
-  await fresh.page.getByText("MONTHS", { exact: true }).waitFor();
+  await fresh.page.getByRole("dialog", { name: "Months", exact: true }).waitFor();
   await fresh.page.keyboard.press("Escape");
-  await fresh.page.getByText("MONTHS", { exact: true }).waitFor({ state: "detached" });
+  await fresh.page.getByRole("dialog", { name: "Months", exact: true }).waitFor({ state: "detached" });
   await fresh.page.mouse.move(centre.x, centre.y);
   await fresh.page.mouse.down();
   await fresh.page.mouse.move(centre.x + 30, centre.y, { steps: 3 });

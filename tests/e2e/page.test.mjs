@@ -36,7 +36,7 @@ test("the document carries its metadata", async () => {
   });
   assert.equal(head.lang, "en");
   assert.equal(head.charset, "UTF-8");
-  assert.equal(head.title, "Halvenor — a Bible-themed clock");
+  assert.equal(head.title, "Velmora");
   assert.equal(head.viewport, "width=device-width, initial-scale=1.0, viewport-fit=cover");
   assert.match(head.description, /^A quiet, beautiful Bible-themed clock\. 84 hand-crafted watch faces/);
   assert.equal(head.themeColor, "#0b0b0f");

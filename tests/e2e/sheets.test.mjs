@@ -63,13 +63,15 @@ test("each ring's tap explains it, and the verse is shared to the clipboard", as
   await page.getByText("Now highlighted: Spring").waitFor();
   await escape(page);
   await dialText(page, "THU").click();
-  await exactly(page, "WEEKDAYS").waitFor();
+  // Each sheet is a dialog named by its title; an English title is not repeated in capitals.
+  await page.getByRole("dialog", { name: "Weekdays", exact: true }).waitFor();
+  assert.equal(await exactly(page, "WEEKDAYS").count(), 0);
   await escape(page);
   await dialText(page, "MAR").click();
   await page.getByText("now at day 5 — about 16%").waitFor();
   await escape(page);
   await dialText(page, "31").click();
-  await exactly(page, "DAYS OF MONTH").waitFor();
+  await page.getByRole("dialog", { name: "Days of Month", exact: true }).waitFor();
   await exactly(page, "Palm Sunday 3/29").waitFor();
   // The close button's circle sits 14 from the card's top and 16 from its right, within
   // the card's 1-pixel border.
@@ -88,7 +90,7 @@ test("each ring's tap explains it, and the verse is shared to the clipboard", as
   await exactly(page, "Share verse").click();
   await exactly(page, "Copied to the clipboard").waitFor();
   const copied = await page.evaluate(() => navigator.clipboard.readText());
-  assert.match(copied, /\n——.+\d/);
+  assert.match(copied, /^[^\n]+ — [^\n]+\d$/);
   assert.deepEqual(errors, []);
   await context.close();
 });
@@ -97,13 +99,13 @@ test("a day picked in the calendar is previewed on the dial until the banner tak
   const { context, page } = await openApp(served, { clock: THURSDAY });
   await openCalendar(page);
   await exactly(page, "›").click();
-  await exactly(page, "4/2026").waitFor();
+  await exactly(page, "April 2026").waitFor();
   await inSheet(page, "5").click();
   await inSheet(page, "4/5/2026").waitFor();
   await page.keyboard.press("Escape");
-  await exactly(page, "Preview: 2026-4-5").waitFor();
+  await exactly(page, "Preview: 4/5/2026").waitFor();
   await exactly(page, "Back to today").click();
-  await exactly(page, "Preview: 2026-4-5").waitFor({ state: "detached" });
+  await exactly(page, "Preview: 4/5/2026").waitFor({ state: "detached" });
   await context.close();
 });
 

@@ -109,7 +109,7 @@ TEST_F(Face, TheVerseLayerOffShowsNoVerse) {
   const LocalDateTime now = momentOn(DAY, 10, 8);
   EXPECT_TRUE(faceTexts(draw(coreFaceStyle("scripture"), MONTH_AND_DATE, now)).empty());
   EXPECT_EQ(faceTexts(draw(coreFaceStyle("classic"), MONTH_AND_DATE, now)),
-            (std::vector<std::string>{"III", "VI", "IX", "10:08", "2025.04.20 · Sunday"}));
+            (std::vector<std::string>{"III", "VI", "IX", "10:08", "4/20/2025 · Sunday"}));
 
   const Verse daily = verseForDial("", DAY, 0, t);
   ASSERT_FALSE(daily.text.empty());
@@ -215,7 +215,7 @@ TEST_F(Face, ChangingTheViewedDateLeavesTheHandsAndTheTime) {
   const auto previewTexts = faceTexts(preview);
   EXPECT_EQ(todayTexts[3], "10:08");
   EXPECT_EQ(previewTexts[3], "10:08");
-  EXPECT_EQ(previewTexts[4], "2025.04.21 · Monday");
+  EXPECT_EQ(previewTexts[4], "4/21/2025 · Monday");
   EXPECT_NE(todayTexts.back(), previewTexts.back());
   std::string todayHands, previewHands;
   appendSvgElements(todayHands, DisplayList(today.end() - 5, today.end()));

@@ -16,7 +16,7 @@ std::string svgOf(const DisplayList& list) {
 }
 
 TEST(GlyphTest, EveryKindDrawsOneElement) {
-  EXPECT_EQ(glyphKinds().size(), 21u);
+  EXPECT_EQ(glyphKinds().size(), 22u);
   for (std::string_view kind : glyphKinds()) {
     DisplayList list;
     Glyph(list, kind, 100, 100, 22, "#123456");

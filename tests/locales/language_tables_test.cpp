@@ -409,35 +409,35 @@ TEST_F(LanguageTables, TextsEveryLanguageMustShow) {
     const char* code;
     const char* ymd;
     const char* previewLabel;
-    const char* monthTitle;
+    const char* monthAndYear;
     const char* langSystem;
     std::vector<std::string> weekdayShort;
   };
   const Row rows[] = {
-      {"zh-CN", "{{y}} 年 {{m}} 月 {{d}} 日", "预览：{{y}} 年 {{m}} 月 {{d}} 日", "{{y}} 年 {{m}} 月", "跟随系统",
+      {"zh-CN", "{{y}}年{{m}}月{{d}}日", "预览：{{date}}", "{{y}}年{{month}}", "跟随系统",
        {"日", "一", "二", "三", "四", "五", "六"}},
-      {"zh-TW", "{{y}} 年 {{m}} 月 {{d}} 日", "預覽：{{y}} 年 {{m}} 月 {{d}} 日", "{{y}} 年 {{m}} 月", "跟隨系統",
+      {"zh-TW", "{{y}}年{{m}}月{{d}}日", "預覽：{{date}}", "{{y}}年{{month}}", "跟隨系統",
        {"日", "一", "二", "三", "四", "五", "六"}},
-      {"en", "{{m}}/{{d}}/{{y}}", "Preview: {{y}}-{{m}}-{{d}}", "{{m}}/{{y}}", "System",
-       {"S", "M", "T", "W", "T", "F", "S"}},
-      {"ja", "{{y}}年{{m}}月{{d}}日", "プレビュー：{{y}}年{{m}}月{{d}}日", "{{y}}年{{m}}月", "システムに従う",
+      {"en", "{{m}}/{{d}}/{{y}}", "Preview: {{date}}", "{{month}} {{y}}", "System",
+       {"Su", "Mo", "Tu", "We", "Th", "Fr", "Sa"}},
+      {"ja", "{{y}}年{{m}}月{{d}}日", "プレビュー：{{date}}", "{{y}}年{{month}}", "システムに従う",
        {"日", "月", "火", "水", "木", "金", "土"}},
-      {"ko", "{{y}}년 {{m}}월 {{d}}일", "미리보기: {{y}}년 {{m}}월 {{d}}일", "{{y}}년 {{m}}월", "시스템 설정",
+      {"ko", "{{y}}년 {{m}}월 {{d}}일", "미리보기: {{date}}", "{{y}}년 {{month}}", "시스템 설정",
        {"일", "월", "화", "수", "목", "금", "토"}},
-      {"es", "{{d}}/{{m}}/{{y}}", "Vista previa: {{d}}/{{m}}/{{y}}", "{{m}}/{{y}}", "Sistema",
-       {"D", "L", "M", "X", "J", "V", "S"}},
-      {"pt-BR", "{{d}}/{{m}}/{{y}}", "Prévia: {{d}}/{{m}}/{{y}}", "{{m}}/{{y}}", "Sistema",
-       {"D", "S", "T", "Q", "Q", "S", "S"}},
-      {"de", "{{d}}.{{m}}.{{y}}", "Vorschau: {{d}}.{{m}}.{{y}}", "{{m}}.{{y}}", "System",
-       {"S", "M", "D", "M", "D", "F", "S"}},
-      {"fr", "{{d}}/{{m}}/{{y}}", "Aperçu\u202F: {{d}}/{{m}}/{{y}}", "{{m}}/{{y}}", "Système",
-       {"D", "L", "M", "M", "J", "V", "S"}},
+      {"es", "{{d}}/{{m}}/{{y}}", "Vista previa: {{date}}", "{{month}} de {{y}}", "Sistema",
+       {"dom.", "lun.", "mar.", "mié.", "jue.", "vie.", "sáb."}},
+      {"pt-BR", "{{d}}/{{m}}/{{y}}", "Prévia: {{date}}", "{{month}} de {{y}}", "Sistema",
+       {"dom.", "seg.", "ter.", "qua.", "qui.", "sex.", "sáb."}},
+      {"de", "{{d}}.{{m}}.{{y}}", "Vorschau: {{date}}", "{{month}} {{y}}", "System",
+       {"So", "Mo", "Di", "Mi", "Do", "Fr", "Sa"}},
+      {"fr", "{{d}}/{{m}}/{{y}}", "Aperçu\u202F: {{date}}", "{{month}} {{y}}", "Système",
+       {"dim.", "lun.", "mar.", "mer.", "jeu.", "ven.", "sam."}},
   };
   for (const Row& row : rows) {
     const nlohmann::json table = parsedTable(row.code);
     EXPECT_EQ(table["date"]["ymd"], row.ymd) << row.code;
     EXPECT_EQ(table["preview"]["label"], row.previewLabel) << row.code;
-    EXPECT_EQ(table["calendar"]["monthTitle"], row.monthTitle) << row.code;
+    EXPECT_EQ(table["date"]["ym"], row.monthAndYear) << row.code;
     EXPECT_EQ(table["settings"]["langSystem"], row.langSystem) << row.code;
     EXPECT_EQ(table["weekday"]["short"], row.weekdayShort) << row.code;
   }

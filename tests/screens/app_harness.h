@@ -60,7 +60,7 @@ class AppHarness {
   // Opens the calendar as a user does: a long press on the dock's readout of the day, then
   // the sheet's fade-in.
   void openCalendar() {
-    const NodeId readout = find("2026.03.05");
+    const NodeId readout = find("3/5/2026");
     page.pointer(readout, EventKind::pointerDown, 100, 800);
     page.frames(DEFAULT_LONG_PRESS_MS + 100);
     page.pointer(readout, EventKind::pointerUp, 100, 800);

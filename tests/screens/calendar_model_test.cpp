@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "app/calendar/verse.h"
+#include "app/core/localized_date.h"
 #include "app/core/translate.h"
 
 namespace velmora {
@@ -44,6 +46,79 @@ TEST(MonthCellsTest, StartOnTheFirstsWeekdayAndEndOnTheLastDay) {
     EXPECT_EQ(monthCells(c.year, c.month), blanksThenDays(c.blanks, c.last))
         << c.year << "-" << c.month;
   }
+}
+
+// A week that starts on Monday puts the Sunday 1st last in its row.
+TEST(MonthCellsTest, WeeksFromMondayShiftTheBlanks) {
+  EXPECT_EQ(monthCells(2026, 2, 1), blanksThenDays(6, 31));  // March 2026 begins on a Sunday
+  EXPECT_EQ(monthCells(2024, 1, 1), blanksThenDays(3, 29));  // a Thursday
+  EXPECT_EQ(monthCells(2026, 5, 1), blanksThenDays(0, 30));  // June 2026 begins on a Monday
+}
+
+// Each language's week and dates, as its readers write them: the day its calendar's
+// weeks start on, the dates with and without the year, the month's title and a shared
+// verse, on Thursday 5 March 2026.
+TEST(LanguageCalendarTest, WeekStartAndDatePatterns) {
+  struct Case {
+    const char* language;
+    int firstWeekday;
+    const char* date;
+    const char* dayAndMonth;
+    const char* monthTitle;
+    const char* shared;
+  };
+  const Case cases[] = {
+      {"en", 0, "3/5/2026", "3/5", "March 2026", "Amen — Rev 22:21"},
+      {"de", 1, "5.3.2026", "5.3.", "März 2026", "Amen – Rev 22:21"},
+      {"fr", 1, "5/3/2026", "5/3", "mars 2026", "Amen — Rev 22:21"},
+      {"es", 1, "5/3/2026", "5/3", "marzo de 2026", "Amen — Rev 22:21"},
+      {"pt-BR", 0, "5/3/2026", "5/3", "março de 2026", "Amen — Rev 22:21"},
+      {"ja", 0, "2026年3月5日", "3月5日", "2026年3月", "Amen――Rev 22:21"},
+      {"ko", 0, "2026년 3월 5일", "3월 5일", "2026년 3월", "Amen — Rev 22:21"},
+      {"zh-CN", 1, "2026年3月5日", "3月5日", "2026年3月", "Amen——Rev 22:21"},
+      {"zh-TW", 0, "2026年3月5日", "3月5日", "2026年3月", "Amen——Rev 22:21"},
+  };
+  const CivilDay thursday{2026, 2, 5};
+  for (const Case& c : cases) {
+    const Translator t = makeTranslator(c.language);
+    EXPECT_EQ(t.language(), c.language);
+    EXPECT_EQ(firstWeekday(t), c.firstWeekday) << c.language;
+    EXPECT_EQ(localizedDate(thursday, t), c.date) << c.language;
+    EXPECT_EQ(localizedDayAndMonth(thursday, t), c.dayAndMonth) << c.language;
+    EXPECT_EQ(localizedMonthAndYear(thursday, t), c.monthTitle) << c.language;
+    EXPECT_EQ(verseShareText({"Amen", "Rev 22:21"}, t), c.shared) << c.language;
+    // The weekday row's names tell every day apart.
+    const TranslatedValue names = t.translate("weekday.short", returnObjects);
+    ASSERT_EQ(names.size(), 7u) << c.language;
+    for (std::size_t first = 0; first < 7; ++first) {
+      for (std::size_t second = first + 1; second < 7; ++second) {
+        EXPECT_NE(names[first].text(), names[second].text()) << c.language << " " << first;
+      }
+    }
+  }
+}
+
+// A day of the grid as assistive tools name it: the date written out, then what marks it.
+TEST(DayNameTest, WeekdayDateTodayFeastAndReminders) {
+  const std::vector<Festival> february = festivalsOfMonth(2026, 1, ChurchCalendar::western);
+  Reminder first;
+  first.date = "2026-02-18";
+  Reminder second = first;
+  Reminder elsewhere;
+  elsewhere.date = "2026-02-19";
+  const std::vector<Reminder> reminders = {first, second, elsewhere};
+  const CivilDay ashWednesday{2026, 1, 18};
+  const CivilDay plain{2026, 1, 20};
+  const Translator english = makeTranslator("en");
+  const Translator german = makeTranslator("de");
+  EXPECT_EQ(dayName(ashWednesday, ashWednesday, february, reminders, english),
+            "Wednesday, February 18, 2026, today, Ash Wednesday, 2 reminders");
+  EXPECT_EQ(dayName({2026, 1, 19}, ashWednesday, february, reminders, english),
+            "Thursday, February 19, 2026, 1 reminder");
+  EXPECT_EQ(dayName(plain, ashWednesday, february, reminders, english),
+            "Friday, February 20, 2026");
+  EXPECT_EQ(dayName(ashWednesday, plain, february, reminders, german),
+            "Mittwoch, 18. Februar 2026, Aschermittwoch, 2 Erinnerungen");
 }
 
 TEST(AddMonthsTest, CrossesYearEndsBothWays) {

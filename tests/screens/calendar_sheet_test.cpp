@@ -20,7 +20,7 @@ class CalendarSheetTest : public ::testing::Test {
   void SetUp() override { app.start(); }
 
   void openCalendar() {
-    ASSERT_TRUE(app.shows("2026.03.05"));
+    ASSERT_TRUE(app.shows("3/5/2026"));
     app.openCalendar();
   }
   void type(const std::string& title) {
@@ -46,9 +46,9 @@ class CalendarSheetTest : public ::testing::Test {
 
 TEST_F(CalendarSheetTest, PickedDayBecomesTheDialsDay) {
   openCalendar();
-  EXPECT_TRUE(app.shows("3/2026"));
+  EXPECT_TRUE(app.shows("March 2026"));
   app.tap("›");
-  EXPECT_TRUE(app.shows("4/2026"));
+  EXPECT_TRUE(app.shows("April 2026"));
   app.tapInSheet("5");  // Easter Sunday 2026
   EXPECT_TRUE(app.shows("4/5/2026"));
   EXPECT_TRUE(app.shows("No reminders on this day"));
@@ -136,7 +136,7 @@ TEST(CalendarSheetStoredTest, OddRecordsShowAndStayUntilEdited) {
       {"id": "d", "title": "Late", "date": "9999-12-31", "time": "23:55"}])");
   const std::string stored = *app.storage.getItem("reminders").value;
   app.start();
-  const NodeId readout = app.find("2026.03.05");
+  const NodeId readout = app.find("3/5/2026");
   app.page.pointer(readout, EventKind::pointerDown, 100, 800);
   app.page.frames(DEFAULT_LONG_PRESS_MS + 100);
   app.page.pointer(readout, EventKind::pointerUp, 100, 800);

@@ -83,9 +83,11 @@ TEST(GuideScreen, ShowsTheFourHoursOfPrayerAndKeepsTheirLatinNamesInEveryLanguag
   app.tap("User guide");
   for (const char* line : {"Morning Prayer 06:00", "Midday Prayer 12:00", "Evening Prayer 18:00",
                            "Night Prayer 21:00", "Lauds", "Sext", "Vespers", "Compline",
-                           "Easter · " }) {
+                           "January 6 (fixed)"}) {
     EXPECT_NE(app.page.dom.textContent().find(line), std::string::npos) << line;
   }
+  // An English feast name is not said again under itself.
+  EXPECT_EQ(app.page.dom.textContent().find("Epiphany · "), std::string::npos);
   app.language.setLang("de");
   app.page.frame();
   EXPECT_TRUE(app.shows("Anleitung"));

@@ -63,6 +63,38 @@ TEST_F(InfoViewsTest, FeastDatesAreInTheReadersOrder) {
   EXPECT_NE(april.find("Ostern 5.4."), std::string::npos) << april;
 }
 
+// An English label is shown beside a title or a name only where it says something else.
+TEST_F(InfoViewsTest, NoWordIsSaidTwice) {
+  const std::string seasons = shown(seasonInfoView(SeasonInfo{"", {2026, 2, 5}}, look));
+  EXPECT_TRUE(seasons.starts_with("Seasons")) << seasons;
+  EXPECT_EQ(seasons.find("SEASONS"), std::string::npos) << seasons;
+  EXPECT_EQ(seasons.find("Winter Winter"), std::string::npos) << seasons;
+  EXPECT_NE(seasons.find("Winter"), std::string::npos) << seasons;
+  const std::string epiphany = shown(feastInfoView(FeastInfo{"epiphany", {2026, 0, 6}}, look));
+  EXPECT_EQ(epiphany.find("EPIPHANY"), std::string::npos) << epiphany;
+  const Translator german = makeTranslator("de");
+  const InfoLook germanLook{paletteFor("volcanic"), german};
+  const std::string jahreszeiten = shown(seasonInfoView(SeasonInfo{"", {2026, 2, 5}}, germanLook));
+  EXPECT_TRUE(jahreszeiten.starts_with("JahreszeitenSEASONS")) << jahreszeiten;
+  EXPECT_NE(jahreszeiten.find("Frühling Spring"), std::string::npos) << jahreszeiten;
+}
+
+// The month is named as the reader writes it, and the marks are spoken of, not their
+// colour, which the theme may not show.
+TEST_F(InfoViewsTest, MonthProgressNamesTheMonthAndNoColour) {
+  const std::string march = shown(monthInfoView(MonthInfo{{2026, 2, 5}}, look));
+  EXPECT_NE(march.find("March 2026 has 31 days, now at day 5"), std::string::npos) << march;
+  const Translator german = makeTranslator("de");
+  const InfoLook germanLook{paletteFor("volcanic"), german};
+  const std::string maerz = shown(monthInfoView(MonthInfo{{2026, 2, 5}}, germanLook));
+  EXPECT_NE(maerz.find("März 2026 hat 31 Tage"), std::string::npos) << maerz;
+  for (const std::string& text :
+       {march, shown(daysInfoView(DaysInfo{{2026, 2, 5}}, look)), shown(weekInfoView(look)),
+        shown(prayerInfoView(look))}) {
+    EXPECT_EQ(text.find("gold"), std::string::npos) << text;
+  }
+}
+
 TEST_F(InfoViewsTest, MonthWithoutFeastsSaysSo) {
   const std::string august = shown(daysInfoView(DaysInfo{{2026, 7, 15}}, look));
   EXPECT_NE(august.find("No major feasts marked this month."), std::string::npos);

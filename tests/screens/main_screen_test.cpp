@@ -37,7 +37,7 @@ class MainScreenTest : public ::testing::Test {
 
   // The dock's panel: the element that slides, above the readout of the day.
   NodeId dockPanel() const {
-    NodeId panel = app.find("2026.03.05");
+    NodeId panel = app.find("3/5/2026");
     while (panel && app.page.dom.styleOf(panel, "transform").empty()) panel = app.page.dom.parentOf(panel);
     return panel;
   }
@@ -117,7 +117,7 @@ TEST_F(MainScreenTest, AFreshStartShowsTheClassicDialWithTheMonthAndDateRings) {
 // its own height without the row, not by the taller one.
 TEST_F(MainScreenTest, TheDockHidesByItsHeightWithoutTheLayerRow) {
   start();
-  const NodeId readout = app.find("2026.03.05");
+  const NodeId readout = app.find("3/5/2026");
   NodeId panel = readout;
   while (app.page.dom.styleOf(panel, "transform").empty()) panel = app.page.dom.parentOf(panel);
   const auto measure = [&](double height) {
@@ -131,7 +131,7 @@ TEST_F(MainScreenTest, TheDockHidesByItsHeightWithoutTheLayerRow) {
   EXPECT_EQ(app.page.dom.styleOf(panel, "transform"), "translateY(68px)");
   app.page.click(app.page.dom.childrenOf(app.page.dom.parentOf(panel)).back());  // the strip
   app.page.frames(DOCK_SLIDE_MS + 20);
-  app.tap("2026.03.05");  // the layer row opens: the dock grows
+  app.tap("3/5/2026");  // the layer row opens: the dock grows
   measure(110);
   app.page.frames(DOCK_AUTO_HIDE_MS);  // the dock hides before the row would
   app.page.frame();
@@ -151,7 +151,7 @@ TEST(MainScreenSheets, TheTimersEndIsDrawnAboveAnOpenSheet) {
   };
   const Case cases[] = {
       {"appearance", [](AppHarness& app) { app.tap("◐"); }, "Color"},
-      {"calendar", [](AppHarness& app) { app.openCalendar(); }, "3/2026"},
+      {"calendar", [](AppHarness& app) { app.openCalendar(); }, "March 2026"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.sheet);
@@ -242,7 +242,8 @@ TEST_F(MainScreenTest, TheExplanationsAreButtonsToo) {
   EXPECT_EQ(app.page.dom.attributeOf(row, "class"), "keyboard-only");
   app.page.click(app.page.dom.findByText("Weekdays", row));
   app.page.frames(400);
-  EXPECT_TRUE(app.shows("WEEKDAYS"));
+  EXPECT_TRUE(app.shows("Seven days from Sunday (SUN); today is highlighted. Sunday stands out — "
+                        "the day of worship and rest."));
   app.page.keyUp(WINDOW_NODE, "Escape");
   app.page.frames(400);
   app.page.click(app.page.dom.findByText("Verse of the day", row));
@@ -354,7 +355,7 @@ TEST_F(MainScreenTest, TheScriptureFaceStepsItsVerseUnlessAGestureJustEnded) {
 
 TEST_F(MainScreenTest, TheDockSlidesInFromTheStripAndOutAfterFiveSeconds) {
   start();
-  const NodeId readout = app.find("2026.03.05");
+  const NodeId readout = app.find("3/5/2026");
   ASSERT_NE(readout, 0u);
   EXPECT_TRUE(app.shows("Thursday · Today"));
   const auto dockShift = [&] {
@@ -374,7 +375,7 @@ TEST_F(MainScreenTest, TheDockSlidesInFromTheStripAndOutAfterFiveSeconds) {
   app.page.frames(DOCK_SLIDE_MS + 20);
   EXPECT_EQ(dockShift(), "translateY(0px)");
 
-  app.tap("2026.03.05");  // the readout opens the layer row
+  app.tap("3/5/2026");  // the readout opens the layer row
   for (const char* name : {"Seasons", "Months", "Days", "Weekdays", "Prayer", "Verse"}) {
     EXPECT_TRUE(inDock(name)) << name;
   }
@@ -390,7 +391,7 @@ TEST_F(MainScreenTest, TheDockSlidesInFromTheStripAndOutAfterFiveSeconds) {
   EXPECT_EQ(dockShift(), "translateY(140px)");
 
   // A long press on the readout opens no layer row.
-  const NodeId held = app.find("2026.03.05");
+  const NodeId held = app.find("3/5/2026");
   app.page.pointer(held, EventKind::pointerDown, 10, 10);
   app.page.frames(READOUT_LONG_PRESS_MS + 50);
   app.page.pointer(held, EventKind::pointerUp, 10, 10);
@@ -406,7 +407,7 @@ TEST_F(MainScreenTest, AFaceWithoutRingsOffersOnlyThePrayerAndVerseSwitches) {
 
   app.store.setFace("animal-lamb");
   start();
-  app.tap("2026.03.05");
+  app.tap("3/5/2026");
   EXPECT_TRUE(inDock("Prayer"));
   EXPECT_TRUE(inDock("Verse"));
   EXPECT_FALSE(inDock("Months"));
@@ -419,9 +420,9 @@ TEST(MainScreenMidnight, TheViewedDayFollowsTodayUnlessTheUserChoseOne) {
   {
     AppHarness app(BEFORE_MIDNIGHT);
     app.start();
-    EXPECT_TRUE(app.shows("2026.03.05"));
+    EXPECT_TRUE(app.shows("3/5/2026"));
     app.page.frames(3 * SECOND_MS);
-    EXPECT_TRUE(app.shows("2026.03.06"));
+    EXPECT_TRUE(app.shows("3/6/2026"));
     EXPECT_TRUE(app.shows("Friday · Today"));
     EXPECT_FALSE(app.shows("Back to today"));
   }
@@ -430,14 +431,14 @@ TEST(MainScreenMidnight, TheViewedDayFollowsTodayUnlessTheUserChoseOne) {
     app.start();
     app.store.setViewDate(BEFORE_MIDNIGHT + 5 * 86'400'000);
     app.page.frame();
-    EXPECT_TRUE(app.shows("Preview: 2026-3-10"));
-    EXPECT_TRUE(app.shows("2026.03.10"));
+    EXPECT_TRUE(app.shows("Preview: 3/10/2026"));
+    EXPECT_TRUE(app.shows("3/10/2026"));
     EXPECT_TRUE(app.shows("Tuesday"));
     app.page.frames(3 * SECOND_MS);
-    EXPECT_TRUE(app.shows("Preview: 2026-3-10"));
+    EXPECT_TRUE(app.shows("Preview: 3/10/2026"));
     app.tap("Back to today");
     EXPECT_FALSE(app.shows("Back to today"));
-    EXPECT_TRUE(app.shows("2026.03.06"));
+    EXPECT_TRUE(app.shows("3/6/2026"));
     EXPECT_TRUE(app.shows("Friday · Today"));
   }
 }

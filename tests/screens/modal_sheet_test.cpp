@@ -64,6 +64,20 @@ TEST(ModalSheet, FadesInAndOutAndDrawsItsCardOnlyWhileShown) {
   EXPECT_EQ(page.html(), "");
 }
 
+// The card is a dialog named by its title, so a screen reader says which sheet opened.
+TEST(ModalSheet, TheDialogIsNamedByItsTitle) {
+  int closes = 0;
+  SheetPage page;
+  page.mount(modalSheet({.stack = &page.stack,
+                         .visible = true,
+                         .onClose = [&closes] { ++closes; },
+                         .title = "Appearance",
+                         .content = [] { return text("card"); }}));
+  const NodeId card = page.dom.parentOf(page.dom.findByText("card"));
+  EXPECT_EQ(page.dom.attributeOf(card, "role"), "dialog");
+  EXPECT_EQ(page.dom.attributeOf(card, "aria-label"), "Appearance");
+}
+
 TEST(ModalSheet, ABackdropTapClosesItAndATapInTheCardNever) {
   int closes = 0;
   SheetPage page;

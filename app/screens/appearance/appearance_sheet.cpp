@@ -62,6 +62,8 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
                          .tc = &tc,
                          .visible = props().visible,
                          .onClose = props().onClose,
+                         .title = read(app.language, &LanguageContext::t)
+                                      .translate("a11y.appearance"),
                          .content = [this, &tc] { return card(tc); },
                          .cardStyle = {width("96%"), maxWidth(720), maxHeight("86%"), radius(20),
                                        padding(18, 14, 24, 14)}});
@@ -92,8 +94,12 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
     return div(attr("class", "scroll-quiet"), maxHeight("70vh"), std::move(sections));
   }
 
-  View sectionHeader(const Palette& tc, bool open, std::string title, std::size_t count,
-                     Action toggle) {
+  // A pack's or a theme group's header, named by its title and how many it holds
+  // ("Classic Faces, 5 faces"); assistive tools add whether it is expanded.
+  View sectionHeader(const Palette& tc, const Translator& t, bool open, std::string title,
+                     std::string_view countKey, std::size_t count, Action toggle) {
+    std::string name = title + t.translate("a11y.separator") +
+                       t.translateCount(countKey, static_cast<std::int64_t>(count));
     return pressable(
         {.surface = row(attr("aria-expanded", open ? "true" : "false"), alignItems("center"),
                         gap(8), margin(18, 0, 0, 0), padding(4, 0),
@@ -102,7 +108,8 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
                         text(std::to_string(count), color(tc.inkFaint), fontSize(12),
                              css("margin-left", "auto"))),
          .onPress = std::move(toggle),
-         .pressedOpacity = SECTION_PRESSED_OPACITY});
+         .pressedOpacity = SECTION_PRESSED_OPACITY,
+         .name = std::move(name)});
   }
 
   View faceSection(const Pack& pack, const std::string& faceKey, const Palette& tc,
@@ -120,7 +127,8 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
       }
     }
     return div(key("pack:" + pack.id),
-               sectionHeader(tc, open, t.translate(pack.titleKey), pack.dials.size(),
+               sectionHeader(tc, t, open, t.translate(pack.titleKey), "a11y.faces",
+                             pack.dials.size(),
                              [this, id = pack.id] { toggle(expanded_.packs, id); }),
                open ? row(attr("role", "radiogroup"), attr("aria-label", t.translate(pack.titleKey)),
                           flexWrap("wrap"), gap(8), std::move(cards))
@@ -182,7 +190,8 @@ class AppearanceSheet final : public ComponentWith<AppearanceSheetProps> {
     }
     const std::string groupKey(group);
     return div(key("group:" + groupKey),
-               sectionHeader(tc, open, t.translate("themeGroup." + groupKey), themes.size(),
+               sectionHeader(tc, t, open, t.translate("themeGroup." + groupKey), "a11y.themes",
+                             themes.size(),
                              [this, groupKey] { toggle(expanded_.groups, groupKey); }),
                open ? row(attr("role", "radiogroup"),
                           attr("aria-label", t.translate("themeGroup." + groupKey)),

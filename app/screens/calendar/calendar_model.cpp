@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "app/core/localized_date.h"
+
 namespace velmora {
 namespace {
 
@@ -30,8 +32,9 @@ std::size_t spaceAt(std::string_view text, End end) {
 
 }  // namespace
 
-std::vector<int> monthCells(int year, int month) {
-  std::vector<int> cells(static_cast<std::size_t>(weekdayOf({year, month, 1})), 0);
+std::vector<int> monthCells(int year, int month, int firstWeekday) {
+  const int blanks = (weekdayOf({year, month, 1}) - firstWeekday % 7 + 7) % 7;
+  std::vector<int> cells(static_cast<std::size_t>(blanks), 0);
   for (int day = 1; day <= daysInMonth(year, month); ++day) cells.push_back(day);
   return cells;
 }
@@ -72,6 +75,24 @@ DayMarks dayMarks(CivilDay day, const std::vector<Festival>& monthFeasts,
     if (reminder.date == date) marks.reminder = true;
   }
   return marks;
+}
+
+std::string dayName(CivilDay day, CivilDay today, const std::vector<Festival>& monthFeasts,
+                    const std::vector<Reminder>& reminders, const Translator& t) {
+  const std::string separator = t.translate("a11y.separator");
+  std::string name = localizedFullDate(day, t);
+  if (day == today) name += separator + t.translate("a11y.today");
+  for (const Festival& feast : monthFeasts) {
+    if (feast.date != day) continue;
+    name += separator + t.translate("fest." + std::string(feast.key) + ".name");
+    break;
+  }
+  const std::string date = formatIsoDate(day);
+  const auto dated = std::count_if(
+      reminders.begin(), reminders.end(),
+      [&date](const Reminder& reminder) { return reminder.date == date; });
+  if (dated > 0) name += separator + t.translateCount("a11y.reminders", dated);
+  return name;
 }
 
 int stepHour(int hour, Step step) { return (hour + (step == Step::up ? 1 : HOURS - 1)) % HOURS; }

@@ -14,9 +14,9 @@
 
 namespace velmora {
 
-// The grid of a month: one 0 for each weekday before the 1st (Sunday first), then the days
-// 1 … last; nothing after the last day.
-std::vector<int> monthCells(int year, int month);
+// The grid of a month whose weeks start on `firstWeekday` (0 = Sunday … 6): one 0 for each
+// weekday before the 1st, then the days 1 … last; nothing after the last day.
+std::vector<int> monthCells(int year, int month, int firstWeekday = 0);
 
 // The first day of the month `months` after the month of `day` (negative: before), across
 // year ends.
@@ -36,6 +36,12 @@ struct DayMarks {
 };
 DayMarks dayMarks(CivilDay day, const std::vector<Festival>& monthFeasts,
                   const std::vector<Reminder>& reminders);
+
+// What assistive tools call a day of the grid: the weekday and the date written out, then
+// "today", the first feast on it and the number of its reminders, where there are any
+// ("Thursday, March 5, 2026, today, 2 reminders").
+std::string dayName(CivilDay day, CivilDay today, const std::vector<Festival>& monthFeasts,
+                    const std::vector<Reminder>& reminders, const Translator& t);
 
 // The editor's steppers: the hour by one within 0 … 23, the minute by five within 0 … 55;
 // the minute never carries into the hour.

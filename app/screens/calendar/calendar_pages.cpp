@@ -4,6 +4,7 @@
 #include "app/calendar/verse.h"
 #include "app/core/date_text.h"
 #include "app/core/localized_date.h"
+#include "app/core/same_words.h"
 #include "app/screens/calendar/time_stepper.h"
 #include "app/screens/controls/toggle_switch.h"
 #include "app/screens/dial/dial_svg_view.h"
@@ -69,7 +70,7 @@ View dayCell(int day, const MonthPage& page, const Palette& tc, const Translator
   return pressable({.surface = std::move(cell),
                     .onPress = [onPick = page.onPickDay, date] { onPick(date); },
                     .tabStop = keyboardHere,
-                    .name = localizedDate(date, t)},
+                    .name = dayName(date, page.today, feasts, page.reminders, t)},
                    key(std::to_string(day)));
 }
 
@@ -96,22 +97,24 @@ View monthPageView(const MonthPage& page, const Palette& tc, const Translator& t
                       .onPress = [onShift = page.onShift, months] { onShift(months); },
                       .name = t.translate(months < 0 ? "a11y.previousMonth" : "a11y.nextMonth")});
   };
+  // The weekday row starts on the language's first day; Sunday stays gold wherever it stands.
+  const int first = firstWeekday(t);
   std::vector<View> names;
   const TranslatedValue shortNames = t.translate("weekday.short", returnObjects);
-  for (std::size_t weekday = 0; weekday < 7; ++weekday) {
+  for (int column = 0; column < 7; ++column) {
+    const auto weekday = static_cast<std::size_t>((first + column) % 7);
     names.push_back(text(std::string(shortNames[weekday].text()), width(SEVENTH),
                          textAlign("center"), fontSize(12),
                          color(weekday == 0 ? tc.gold : tc.inkFaint)));
   }
   const std::vector<Festival> feasts = festivalsOfMonth(month.year, month.month, page.calendar);
   std::vector<View> cells;
-  for (const int day : monthCells(month.year, month.month)) {
+  for (const int day : monthCells(month.year, month.month, first)) {
     cells.push_back(dayCell(day, page, tc, t, feasts));
   }
   return div(
       row(alignItems("center"), justifyContent("space-between"), arrow("‹", -1),
-          text(t.translate("calendar.monthTitle", {{"y", month.year}, {"m", month.month + 1}}),
-               color(tc.ink), fontSize(18), fontWeight(700)),
+          text(localizedMonthAndYear(month, t), color(tc.ink), fontSize(18), fontWeight(700)),
           arrow("›", 1)),
       row(margin(8, 0, 4, 0), attr("aria-hidden", "true"), std::move(names)),
       row(flexWrap("wrap"), std::move(cells),
@@ -137,7 +140,7 @@ View dayPageView(const DayPage& page, const Palette& tc, const Translator& t) {
                    div(width(FEAST_GLYPH_BOX), height(FEAST_GLYPH_BOX),
                        glyphIcon(feast.glyph, feastColour(tc, feast.color), FEAST_GLYPH_BOX,
                                  FEAST_GLYPH_SIZE)),
-                   name == feast.en
+                   sameWords(name, feast.en)
                        ? text(name, color(tc.ink), fontSize(15), fontWeight(600))
                        : span(color(tc.ink), fontSize(15), fontWeight(600), name + " ",
                               span(color(tc.gold), std::string(feast.en))));

@@ -4,6 +4,7 @@
 
 #include "app/calendar/notification_service.h"
 #include "app/core/date_text.h"
+#include "app/core/localized_date.h"
 #include "app/core/palette.h"
 #include "app/screens/calendar/calendar_pages.h"
 #include "app/screens/controls/message_dialog.h"
@@ -38,6 +39,7 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
                              .tc = &tc,
                              .visible = props().visible,
                              .onClose = props().onClose,
+                             .title = title(t),
                              .content = [this, &tc, &t] { return page(tc, t); },
                              .cardStyle = {width("92%"), maxWidth(560), maxHeight("86%"),
                                            radius(20), padding(18, 18, 22, 18)}}),
@@ -60,6 +62,17 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
   }
 
  private:
+  // The heading of the page shown: the month, the day, or the reminder edited.
+  std::string title(const Translator& t) const {
+    switch (page_) {
+      case Page::month: return localizedMonthAndYear(shownMonth_, t);
+      case Page::day: return localizedDate(selected_, t);
+      case Page::edit:
+        return t.translate(editedId_ ? "calendar.editReminder" : "calendar.newReminder");
+    }
+    return {};
+  }
+
   View page(const Palette& tc, const Translator& t) {
     AppStore& store = props().app->store;
     const std::vector<Reminder>& reminders = *read(store, &AppState::reminders);

@@ -20,6 +20,7 @@ class MessageDialog final : public ComponentWith<MessageDialogProps> {
     return modalSheet({.stack = props().stack,
                        .visible = props().visible,
                        .onClose = props().onClose,
+                       .title = props().title,
                        .content = [this] { return card(); },
                        .cardBackground = tc.bg2,
                        .cardBorder = tc.line,

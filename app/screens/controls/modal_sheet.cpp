@@ -53,11 +53,12 @@ View ModalSheet::render() {
   // A dialog to assistive tools; while it is the topmost the page keeps the keyboard's focus
   // inside it and gives the focus back when it closes.
   // A card taller than the window scrolls (a sheet may narrow its height further).
-  const View card =
+  View card =
       div(attr("role", "dialog"), attr("aria-modal", topmost ? "true" : "false"),
           attr("tabindex", "-1"), attr("class", "scroll-quiet"), css("outline", "none"),
           maxHeight("100%"), background(props().cardBackground), border(1, props().cardBorder),
           props().cardStyle, content_);
+  if (!props().title.empty()) card = card.with(attr("aria-label", props().title));
   const View backdrop =
       div(position("fixed"), inset(0), zIndex(SheetStack::layerOf(id_)),
           background(blackAt(props().backdropOpacity)), alignItems("center"),
@@ -80,6 +81,7 @@ View paletteSheet(PaletteSheet sheet) {
   return modalSheet({.stack = sheet.stack,
                      .visible = sheet.visible,
                      .onClose = std::move(sheet.onClose),
+                     .title = std::move(sheet.title),
                      .content = std::move(sheet.content),
                      .cardBackground = sheet.tc->bg2,
                      .cardBorder = sheet.tc->line,

@@ -26,6 +26,7 @@ struct ModalSheetProps {
   SheetStack* stack = nullptr;  // where the shown sheet takes its place (required)
   bool visible = false;
   Action onClose{};
+  std::string title{};  // the dialog's name to assistive tools: the title its card shows
   // The card's content, asked for while the view that shows the sheet draws it, and only
   // while the sheet is shown.
   Function<View()> content{};
@@ -63,6 +64,7 @@ struct PaletteSheet {
   const Palette* tc = nullptr;
   bool visible = false;
   Action onClose{};
+  std::string title{};
   Function<View()> content{};
   Style cardStyle{};
 };

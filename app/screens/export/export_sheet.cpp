@@ -55,6 +55,7 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
     return div(modalSheet({.stack = &app.sheets,
                            .visible = props().visible,
                            .onClose = props().onClose,
+                           .title = t.translate("export.title"),
                            .content = [this, &tc, &t] { return card(tc, t); },
                            .cardBackground = tc.bg2,
                            .cardBorder = tc.line,

@@ -10,6 +10,7 @@
 #include "app/core/localized_date.h"
 #include "app/screens/info/info_views.h"
 #include "app/core/palette.h"
+#include "app/core/same_words.h"
 #include "app/screens/dial/dial_svg_view.h"
 #include "app/ui/component.h"
 #include "app/ui/html.h"
@@ -31,14 +32,16 @@ View heading(std::string title, const Palette& tc) {
 
 View feastRow(const Festival& feast, const Palette& tc, const Translator& t) {
   const std::string key = "fest." + std::string(feast.key);
+  const std::string name = t.translate(key + ".name");
+  const std::string rule = t.translate(key + ".rule");
   return row(
       gap(12), padding(12, 0), borderTop(1, tc.line),
       glyphBox(feast.glyph, feastColour(tc, feast.color)),
       column(flex(1),
-             span(color(tc.ink), fontSize(14), fontWeight(600), t.translate(key + ".name") + " ",
+             span(color(tc.ink), fontSize(14), fontWeight(600), name + " ",
                   span(color(tc.gold), localizedDayAndMonth(feast.date, t))),
-             text(std::string(feast.en) + " · " + t.translate(key + ".rule"), color(tc.inkFaint),
-                  fontSize(11)),
+             text(sameWords(name, feast.en) ? rule : std::string(feast.en) + " · " + rule,
+                  color(tc.inkFaint), fontSize(11)),
              text(t.translate(key + ".desc"), color(tc.inkDim), fontSize(13), lineHeight(20),
                   margin(2, 0, 0, 0))));
 }

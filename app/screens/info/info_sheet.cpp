@@ -33,6 +33,8 @@ class InfoSheet final : public ComponentWith<InfoSheetProps> {
                          .tc = &tc,
                          .visible = props().visible,
                          .onClose = props().onClose,
+                         .title = infoSheetTitle(props().content,
+                                                 read(app.language, &LanguageContext::t)),
                          .content = [this, &tc] {
                            return card(tc, read(props().app->language, &LanguageContext::t));
                          },

@@ -9,6 +9,7 @@
 #include "app/calendar/prayer_hours.h"
 #include "app/core/date_text.h"
 #include "app/core/localized_date.h"
+#include "app/core/same_words.h"
 #include "app/screens/dial/dial_svg_view.h"
 #include "app/ui/html.h"
 
@@ -35,8 +36,9 @@ View listRow(std::string_view glyph, std::string_view glyphColour, View firstLin
              column(flex(1), std::move(firstLine), std::move(secondLine)));
 }
 
-// A first line of a list row: the name, then a second text in gold.
+// A first line of a list row: the name, then a second text in gold unless it repeats the name.
 View nameWithGold(const std::string& name, const std::string& gold, const Palette& tc) {
+  if (sameWords(name, gold)) return span(color(tc.ink), fontSize(14), fontWeight(600), name);
   return span(color(tc.ink), fontSize(14), fontWeight(600), name + " ", span(color(tc.gold), gold));
 }
 
@@ -45,7 +47,26 @@ View nameWithGold(const std::string& name, const std::string& gold, const Palett
 View infoTitle(const std::string& title, std::string_view english, const Palette& tc) {
   return row(alignItems("baseline"), gap(10), margin(0, 0, 4, 0),
              text(title, color(tc.ink), fontSize(20), fontWeight(600)),
-             text(upperCase(english), color(tc.gold), fontSize(12), letterSpacing(1.5)));
+             sameWords(title, english) ? View{}
+                                       : text(upperCase(english), color(tc.gold), fontSize(12),
+                                              letterSpacing(1.5)));
+}
+
+std::string infoSheetTitle(const InfoContent& content, const Translator& t) {
+  struct TitleOf {
+    const Translator& t;
+    std::string operator()(const FeastInfo& info) const {
+      return t.translate("fest." + info.key + ".name");
+    }
+    std::string operator()(const SeasonInfo&) const { return t.translate("sheet.seasonTitle"); }
+    std::string operator()(const MonthInfo&) const { return t.translate("sheet.monthTitle"); }
+    std::string operator()(const DaysInfo&) const { return t.translate("sheet.dateTitle"); }
+    std::string operator()(const WeekInfo&) const { return t.translate("sheet.weekTitle"); }
+    std::string operator()(const PrayerInfo&) const { return t.translate("sheet.prayerTitle"); }
+    std::string operator()(const TodayInfo& info) const { return localizedDate(info.viewDate, t); }
+    std::string operator()(const VerseInfo&) const { return t.translate("today.verseLabel"); }
+  };
+  return std::visit(TitleOf{t}, content);
 }
 
 MonthProgress monthProgress(CivilDay day) {
@@ -133,8 +154,7 @@ View monthInfoView(const MonthInfo& info, const InfoLook& look) {
   return div(
       infoTitle(t.translate("sheet.monthTitle"), "Months", tc),
       text(t.translate("sheet.monthBody"), color(tc.inkDim), fontSize(13), margin(0, 0, 10, 0)),
-      text(t.translate("sheet.monthProgress", {{"y", info.viewDate.year},
-                                               {"m", info.viewDate.month + 1},
+      text(t.translate("sheet.monthProgress", {{"month", localizedMonthAndYear(info.viewDate, t)},
                                                {"dim", progress.daysInMonth},
                                                {"d", progress.day},
                                                {"pct", progress.percent}}),

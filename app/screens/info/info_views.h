@@ -31,7 +31,12 @@ View daysInfoView(const DaysInfo& info, const InfoLook& look);
 View weekInfoView(const InfoLook& look);
 View prayerInfoView(const InfoLook& look);
 
-// The first line of most views: the title, then its English label in capitals.
+// What the sheet showing `content` is called: the title its view shows first (the day's
+// date for the today summary).
+std::string infoSheetTitle(const InfoContent& content, const Translator& t);
+
+// The first line of most views: the title, then its English label in capitals unless the
+// title says the same.
 View infoTitle(const std::string& title, std::string_view english, const Palette& tc);
 
 // The month's progress of MonthInfo: days in the month, the day, and the percentage.

@@ -39,7 +39,8 @@ class VerseInfoView final : public ComponentWith<VerseInfoProps> {
   // The desktop has no share facility: the text goes to the clipboard, and the user is
   // told, so that the press visibly did something.
   void share() {
-    const ShareOutcome outcome = props().app->host.shareText(verseShareText(props().verse));
+    const ShareOutcome outcome = props().app->host.shareText(
+        verseShareText(props().verse, read(props().app->language, &LanguageContext::t)));
     if (outcome != ShareOutcome::copied) return;
     copiedNotice_ = true;
     noticeHide_.restart(COPIED_NOTICE_MS, [this] {

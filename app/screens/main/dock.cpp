@@ -1,6 +1,5 @@
 #include "app/screens/main/dock.h"
 
-#include "app/core/date_text.h"
 #include "app/core/localized_date.h"
 #include "app/core/palette.h"
 #include "app/faces/catalogue.h"
@@ -85,8 +84,8 @@ class Dock final : public ComponentWith<DockProps> {
     if (today) weekday += " · " + t.translate("date.today");
     const View surface = row(
         alignItems("baseline"), padding(4, 14),
-        text(readoutDate(day), color(tc.ink), fontSize(13), fontWeight(500), letterSpacing(0.3),
-             tabularNumbers()),
+        text(localizedDate(day, t), color(tc.ink), fontSize(13), fontWeight(500),
+             letterSpacing(0.3), tabularNumbers()),
         text(weekday, color(tc.inkFaint), fontSize(11), letterSpacing(1), margin(0, 0, 0, 8)));
     return row(justifyContent("center"), gap(2),
                pressable({.surface = surface,
@@ -152,10 +151,6 @@ class Dock final : public ComponentWith<DockProps> {
 std::vector<LayerField> dockLayers(const FaceStyle& face) {
   const std::size_t offered = face.rings == Rings::hidden ? RING_LAYER_COUNT : 0;
   return {LAYER_FIELDS.begin() + static_cast<std::ptrdiff_t>(offered), LAYER_FIELDS.end()};
-}
-
-std::string readoutDate(CivilDay day) {
-  return formatDayDigits(day, '.');
 }
 
 View dock(DockProps props) { return component<Dock>(std::move(props)); }

@@ -25,9 +25,6 @@ inline constexpr double BOTTOM_STRIP_HEIGHT = 32;
 // prayer marks and the verse.
 std::vector<LayerField> dockLayers(const FaceStyle& face);
 
-// The readout's date, year.month.day zero-padded ("2026.03.05").
-std::string readoutDate(CivilDay day);
-
 struct DockProps {
   AppContext* app = nullptr;
   Action onOpenCalendar{};

@@ -1,5 +1,6 @@
 #include "app/screens/main/preview_banner.h"
 
+#include "app/core/localized_date.h"
 #include "app/core/palette.h"
 #include "app/ui/component.h"
 #include "app/ui/html.h"
@@ -32,7 +33,7 @@ class PreviewBanner final : public ComponentWith<AppContext*> {
     return row(position("absolute"), top(10), left(20), right(20), zIndex(BANNER_LAYER),
                alignItems("center"), justifyContent("space-between"), background(faintRed(tc)),
                border(1, tc.red), radius(999), padding(7, 14),
-               text(t.translate("preview.label", {{"y", day.year}, {"m", day.month + 1}, {"d", day.day}}),
+               text(t.translate("preview.label", {{"date", localizedDate(day, t)}}),
                     color(tc.ink), fontSize(13)),
                back);
   }

@@ -23,6 +23,7 @@ class ChoiceSheet final : public ComponentWith<ChoiceSheetProps> {
                          .tc = &tc,
                          .visible = props().visible,
                          .onClose = props().onClose,
+                         .title = props().name,
                          .content = [this, &tc] { return list(tc); },
                          .cardStyle = {width("88%"), maxHeight("76%"), radius(20), padding(8, 0)}});
   }

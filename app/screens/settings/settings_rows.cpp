@@ -15,6 +15,22 @@ View section(const Palette& tc, std::string title, std::vector<View> rows) {
              div(background(tc.bg2), radius(14), overflow("hidden"), std::move(rows)));
 }
 
+View rowValue(const Palette& tc, std::string shown) {
+  return text(std::move(shown), color(tc.inkDim), fontSize(14));
+}
+
+View openingRow(const Palette& tc, const Translator& t, std::string label, std::string value,
+                Action onPress) {
+  const std::string name =
+      value.empty() ? label : label + t.translate("a11y.separator") + value;
+  const View trailing =
+      row(alignItems("center"), gap(6), value.empty() ? View{} : rowValue(tc, std::move(value)),
+          text("›", attr("aria-hidden", "true"), color(tc.inkFaint), fontSize(16)));
+  return pressable({.surface = settingsRow(tc, std::move(label), "", trailing),
+                    .onPress = std::move(onPress),
+                    .name = name});
+}
+
 View settingsRow(const Palette& tc, std::string label, std::string hint, View trailing,
                  Action onPress) {
   View content = row(

@@ -6,6 +6,7 @@
 
 #include "app/core/function.h"
 #include "app/core/palette.h"
+#include "app/core/translate.h"
 #include "app/ui/view.h"
 
 namespace velmora {
@@ -17,5 +18,13 @@ View section(const Palette& tc, std::string title, std::vector<View> rows);
 // when `onPress` is given.
 View settingsRow(const Palette& tc, std::string label, std::string hint, View trailing,
                  Action onPress = {});
+
+// The value a row shows on its right, dim.
+View rowValue(const Palette& tc, std::string shown);
+
+// A row that opens a sheet, a page or a link: the label, the current value if any, and an
+// arrow; assistive tools hear its words alone ("Language, English").
+View openingRow(const Palette& tc, const Translator& t, std::string label, std::string value,
+                Action onPress);
 
 }  // namespace velmora

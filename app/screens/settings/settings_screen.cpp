@@ -28,12 +28,6 @@ namespace {
 
 constexpr double CONTENT_MAX_WIDTH = 600;
 
-View arrow(const Palette& tc) { return text("›", color(tc.inkFaint), fontSize(16)); }
-
-View value(const Palette& tc, std::string shown) {
-  return text(std::move(shown), color(tc.inkDim), fontSize(14));
-}
-
 struct SettingsProps {
   AppContext* app = nullptr;
   Navigator* navigator = nullptr;
@@ -74,25 +68,23 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
                      keyedRow(CHURCH_CALENDAR_SETTING, tc, t, open(Sheet::churchCalendar)),
                      keyedRow(HEMISPHERE_SETTING, tc, t, open(Sheet::hemisphere))}),
             section(tc, t.translate("settings.language"),
-                    {settingsRow(tc, t.translate("settings.language"), "",
-                                 row(alignItems("center"), gap(6),
-                                     value(tc, languageChoiceLabel(langPref, t)), arrow(tc)),
-                                 open(Sheet::language))}),
+                    {openingRow(tc, t, t.translate("settings.language"),
+                                languageChoiceLabel(langPref, t), open(Sheet::language))}),
             desktopSection(app),
             section(tc, t.translate("settings.help"),
-                    {settingsRow(tc, t.translate("settings.export"), "", arrow(tc),
-                                 open(Sheet::exportImage)),
-                     settingsRow(tc, t.translate("settings.guide"), "", arrow(tc),
-                                 [this] { props().navigator->navigate(Route::Guide); }),
-                     settingsRow(tc, t.translate("settings.privacy"), "", arrow(tc),
-                                 openOutside(legalPageAddresses.privacy)),
-                     settingsRow(tc, t.translate("settings.terms"), "", arrow(tc),
-                                 openOutside(legalPageAddresses.terms))}),
+                    {openingRow(tc, t, t.translate("settings.export"), "",
+                                open(Sheet::exportImage)),
+                     openingRow(tc, t, t.translate("settings.guide"), "",
+                                [this] { props().navigator->navigate(Route::Guide); }),
+                     openingRow(tc, t, t.translate("settings.privacy"), "",
+                                openOutside(legalPageAddresses.privacy)),
+                     openingRow(tc, t, t.translate("settings.terms"), "",
+                                openOutside(legalPageAddresses.terms))}),
             section(tc, t.translate("settings.about"),
                     {settingsRow(tc, t.translate("settings.version"), "",
-                                 value(tc, std::string(PROGRAM_VERSION))),
+                                 rowValue(tc, std::string(PROGRAM_VERSION))),
                      settingsRow(tc, t.translate("settings.data"), "",
-                                 value(tc, t.translate("settings.dataLocal")))})),
+                                 rowValue(tc, t.translate("settings.dataLocal")))})),
         languageSheet({.app = &app, .visible = open_ == Sheet::language, .onClose = close_}),
         keyedSheet(CHURCH_CALENDAR_SETTING, Sheet::churchCalendar, t),
         keyedSheet(HEMISPHERE_SETTING, Sheet::hemisphere, t),
@@ -132,10 +124,8 @@ class SettingsScreen final : public ComponentWith<SettingsProps> {
     const std::string space(setting.space);
     const std::string_view chosen =
         keyOfValue(setting.choices, read(props().app->store, setting.field));
-    return settingsRow(tc, t.translate(space + ".title"), "",
-                       row(alignItems("center"), gap(6),
-                           value(tc, t.translate(space + "." + std::string(chosen))), arrow(tc)),
-                       std::move(open));
+    return openingRow(tc, t, t.translate(space + ".title"),
+                      t.translate(space + "." + std::string(chosen)), std::move(open));
   }
 
   template <class Value>

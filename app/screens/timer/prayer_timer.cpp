@@ -44,12 +44,14 @@ class PrayerTimer final : public ComponentWith<PrayerTimerProps> {
                              .tc = &tc,
                              .visible = props().open,
                              .onClose = props().onClose,
+                             .title = t.translate("timer.title"),
                              .content = [this, &tc, &t] { return sheet(tc, t); },
                              .cardStyle = cardStyle()}),
                paletteSheet({.stack = &app.sheets,
                              .tc = &tc,
                              .visible = doneVisible_,
                              .onClose = closeDone_,
+                             .title = t.translate("timer.doneTitle"),
                              .content = [this, &tc, &t] { return done(tc, t); },
                              .cardStyle = cardStyle()}));
   }

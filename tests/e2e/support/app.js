@@ -59,15 +59,15 @@ export function backgroundOf(locator) {
 
 // Opens the calendar sheet as a user does on the driven clock of Thursday 5 March 2026: a
 // press on the bottom strip brings the dock in, a long press on its readout of the day opens
-// the calendar on that month.
-export async function openCalendar(page) {
+// the calendar on that month. The readout and the month's title are in English unless given.
+export async function openCalendar(page, { readout: day = "3/5/2026", title = "March 2026" } = {}) {
   const { width, height } = page.viewportSize();
   await page.mouse.click(width / 2, height - 10);
   await page.clock.runFor(300);
-  const readout = await centreOf(page.getByText("2026.03.05", { exact: true }));
+  const readout = await centreOf(page.getByText(day, { exact: true }));
   await page.mouse.move(readout.x, readout.y);
   await page.mouse.down();
   await page.clock.runFor(700);
   await page.mouse.up();
-  await page.getByText("3/2026", { exact: true }).waitFor();
+  await page.getByText(title, { exact: true }).waitFor();
 }
