@@ -59,8 +59,8 @@ export function backgroundOf(locator) {
 
 // Opens the calendar sheet as a user does on the driven clock of Thursday 5 March 2026: a
 // press on the bottom strip brings the dock in, a long press on its readout of the day opens
-// the calendar on that month.
-export async function openCalendar(page) {
+// the calendar on that month, whose title is `monthTitle` in the page's language.
+export async function openCalendar(page, monthTitle = "3/2026") {
   const { width, height } = page.viewportSize();
   await page.mouse.click(width / 2, height - 10);
   await page.clock.runFor(300);
@@ -69,5 +69,5 @@ export async function openCalendar(page) {
   await page.mouse.down();
   await page.clock.runFor(700);
   await page.mouse.up();
-  await page.getByText("3/2026", { exact: true }).waitFor();
+  await page.getByText(monthTitle, { exact: true }).waitFor();
 }
