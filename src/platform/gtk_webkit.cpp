@@ -29,6 +29,7 @@
 #include "platform/callback_guard.h"
 #include "platform/platform.h"
 #include "recovery/web_process_recovery.h"
+#include "text/display_name.h"
 
 namespace velmora::host {
 namespace {
@@ -182,6 +183,17 @@ class GtkWebKitPlatform final : public Platform {
 
  protected:
   CommandError openWithDefaultHandlerImpl(const std::string& url) override {
+    return launchDefaultHandler(url);
+  }
+
+  CommandError openPictureFolderImpl(PictureFolder folder) override {
+    const std::filesystem::path path = pictureFolder(folder);
+    GOwnedText uri(g_filename_to_uri(path.c_str(), nullptr, nullptr));
+    if (!uri) return "cannot name the folder " + displayName(path);
+    return launchDefaultHandler(uri.get());
+  }
+
+  CommandError launchDefaultHandler(const std::string& url) {
     GAppLaunchContext* context = launchContext();
     GError* error = nullptr;
     const bool opened = g_app_info_launch_default_for_uri(url.c_str(), context, &error);
@@ -226,10 +238,17 @@ class GtkWebKitPlatform final : public Platform {
     return status;
   }
 
-  std::variant<std::filesystem::path, std::string> savePictureImpl(std::string_view png) override {
+  std::variant<std::filesystem::path, std::string> savePictureImpl(
+      PictureFolder folder, std::string_view png) override {
+    return writeNewPicture(pictureFolder(folder), png, wallClockMs());
+  }
+
+  // Where pictures are saved: the program's folder in the Pictures folder (the home folder
+  // without one), or the Downloads folder.
+  static std::filesystem::path pictureFolder(PictureFolder folder) {
+    if (folder == PictureFolder::downloads) return downloadFolder();
     const char* pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
-    const std::filesystem::path folder = pictures ? pictures : g_get_home_dir();
-    return writeNewPicture(folder / PICTURES_SUBFOLDER, png, wallClockMs());
+    return std::filesystem::path(pictures ? pictures : g_get_home_dir()) / PICTURES_SUBFOLDER;
   }
 
   void scheduleNotificationsImpl(std::vector<Ringing> ringings) override {

@@ -43,10 +43,15 @@ void Platform::scheduleNotifications(std::vector<Ringing> ringings) {
   scheduleNotificationsImpl(std::move(ringings));
 }
 
-std::variant<std::filesystem::path, std::string> Platform::savePicture(std::string_view png) {
+std::variant<std::filesystem::path, std::string> Platform::savePicture(PictureFolder folder,
+                                                                      std::string_view png) {
   if (png.size() > MAX_PICTURE_BYTES) return std::string("the picture is too large");
   if (!isPng(png)) return std::string("the picture is not a PNG file");
-  return savePictureImpl(png);
+  return savePictureImpl(folder, png);
+}
+
+CommandError Platform::openPictureFolder(PictureFolder folder) {
+  return openPictureFolderImpl(folder);
 }
 
 bool Platform::startsAtLogin() { return startsAtLoginImpl(); }
