@@ -18,6 +18,9 @@ inline constexpr std::string_view SET_START_AT_LOGIN_COMMAND = "desktop|set_star
 inline constexpr std::string_view SET_KEEP_ON_TOP_COMMAND = "desktop|set_keep_on_top";
 // {} → null: the window leaves full screen (nothing happens when it is not).
 inline constexpr std::string_view LEAVE_FULL_SCREEN_COMMAND = "window|leave_full_screen";
+// {"colour": "#rrggbb"} → null: the page's background, which the window shows from its
+// first frame, in this run and the next, before the page has drawn.
+inline constexpr std::string_view SET_BACKGROUND_COMMAND = "window|set_background";
 // {"notifications": [{title, body, onlyWhenAway, trigger}, …]} → null: replaces the
 // notifications the host rings.
 inline constexpr std::string_view SCHEDULE_NOTIFICATIONS_COMMAND = "notifications|schedule";

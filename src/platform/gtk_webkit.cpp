@@ -300,6 +300,7 @@ class GtkWebKitPlatform final : public Platform {
     setIcon(window);
     gtk_container_add(GTK_CONTAINER(window_), view);
     view_ = view;
+    paintBackground();
     g_signal_connect(view_, "destroy", G_CALLBACK(gtk_widget_destroyed), &view_);
     // The application ends when its last window is closed.
     gtk_application_add_window(application, window);
@@ -492,6 +493,22 @@ class GtkWebKitPlatform final : public Platform {
     state_.keepOnTop = on;
     if (window_) gtk_window_set_keep_above(GTK_WINDOW(window_), on);
     saveWindowState();
+  }
+
+  // The page's background is kept with the window's state, saved as soon as it changes.
+  void setBackgroundImpl(const std::string& colour) override {
+    if (colour == state_.background) return;
+    state_.background = colour;
+    paintBackground();
+    saveWindowState();
+  }
+
+  // The web view shows the page's background, as last told, until the page draws: set
+  // before the page loads, it is there from the first frame (else the view's white).
+  void paintBackground() {
+    GdkRGBA colour{};
+    if (!view_ || !gdk_rgba_parse(&colour, state_.background.c_str())) return;
+    webkit_web_view_set_background_color(WEBKIT_WEB_VIEW(view_), &colour);
   }
 
   void leaveFullScreenImpl() override {

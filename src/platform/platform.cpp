@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "desktop/window_state.h"
 #include "opener/url_allow_list.h"
 #include "pictures/picture_file.h"
 
@@ -63,5 +64,11 @@ bool Platform::keepsOnTop() { return keepsOnTopImpl(); }
 void Platform::setKeepOnTop(bool on) { setKeepOnTopImpl(on); }
 
 void Platform::leaveFullScreen() { leaveFullScreenImpl(); }
+
+CommandError Platform::setBackground(const std::string& colour) {
+  if (!isHexColour(colour)) return "the background is not a colour #rrggbb: " + colour;
+  setBackgroundImpl(colour);
+  return std::nullopt;
+}
 
 }  // namespace velmora::host

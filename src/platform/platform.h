@@ -68,6 +68,9 @@ class Platform {
   void setKeepOnTop(bool on);
   // Leaves full screen; nothing when the window is not full screen.
   void leaveFullScreen();
+  // Paints the web view, from now on and from the first frame of the next run, in the
+  // page's background `colour` ("#rrggbb"), so that no other colour shows before the page.
+  CommandError setBackground(const std::string& colour);
 
  protected:
   virtual void registerSchemeImpl(const AppConfig& config, SchemeHandler handler) = 0;
@@ -85,6 +88,7 @@ class Platform {
   virtual bool keepsOnTopImpl() = 0;
   virtual void setKeepOnTopImpl(bool on) = 0;
   virtual void leaveFullScreenImpl() = 0;
+  virtual void setBackgroundImpl(const std::string& colour) = 0;
 };
 
 // The platform of this build, or nullptr with `error` set when it cannot start (no display).

@@ -99,6 +99,13 @@ BridgeCommands desktopCommands(Platform& platform) {
                           },
                           [&platform] { return platform.keepsOnTop(); });
        }},
+      {std::string(SET_BACKGROUND_COMMAND), [&platform](const nlohmann::json& args) {
+         const auto colour = args.find("colour");
+         if (colour == args.end() || !colour->is_string()) {
+           return BridgeAnswer::failed("set_background needs a colour");
+         }
+         return BridgeAnswer::from(platform.setBackground(colour->get<std::string>()));
+       }},
       {std::string(LEAVE_FULL_SCREEN_COMMAND), [&platform](const nlohmann::json&) {
          platform.leaveFullScreen();
          return BridgeAnswer{};

@@ -24,6 +24,7 @@ class FakePlatform final : public Platform {
   CommandError startAtLoginFailure;  // what changing it answers when set
   bool keepOnTop = false;
   int fullScreenLeft = 0;
+  std::vector<std::string> backgrounds;
 
  protected:
   void registerSchemeImpl(const AppConfig&, SchemeHandler) override {}
@@ -56,6 +57,7 @@ class FakePlatform final : public Platform {
   bool keepsOnTopImpl() override { return keepOnTop; }
   void setKeepOnTopImpl(bool on) override { keepOnTop = on; }
   void leaveFullScreenImpl() override { ++fullScreenLeft; }
+  void setBackgroundImpl(const std::string& colour) override { backgrounds.push_back(colour); }
 };
 
 }  // namespace velmora::host::testing
