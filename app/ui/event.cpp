@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::array<std::string_view, EVENT_KIND_COUNT> EVENT_KIND_NAMES{
     "pointerdown", "pointermove", "pointerup", "pointercancel", "keydown",    "keyup",
-    "input",       "scroll",      "layout",    "resize",        "visibility", "inview"};
+    "input",       "scroll",      "layout",    "resize",        "visibility", "inview",
+    "wheel"};
 
 }  // namespace
 

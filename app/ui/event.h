@@ -32,8 +32,9 @@ enum class EventKind : std::uint8_t {
   resize,         // window only: the window's new `width`, `height`
   visibility,     // window only: the page was shown, hidden, focused or left
   inView,         // the node came into view or left it: `visible` (an IntersectionObserver)
+  wheel,          // wheel over the node: `wheelDelta`
 };
-inline constexpr int EVENT_KIND_COUNT = 12;
+inline constexpr int EVENT_KIND_COUNT = 13;
 
 constexpr std::uint32_t eventBit(EventKind kind) { return 1u << static_cast<unsigned>(kind); }
 // The DOM name of the kind: "pointerdown", "keyup", "layout" …
@@ -56,6 +57,8 @@ struct EventData {
   // Scroll events: the node's scroll position.
   double scrollLeft = 0;
   double scrollTop = 0;
+  // Wheel events: the vertical turn (WheelEvent.deltaY), above 0 towards the user (down).
+  double wheelDelta = 0;
   // Layout and resize events: the size in CSS pixels.
   double width = 0;
   double height = 0;

@@ -97,5 +97,6 @@ HandlerPart onInput(EventHandler handler) { return on(EventKind::input, std::mov
 HandlerPart onScroll(EventHandler handler) { return on(EventKind::scroll, std::move(handler)); }
 HandlerPart onLayout(EventHandler handler) { return on(EventKind::layout, std::move(handler)); }
 HandlerPart onInView(EventHandler handler) { return on(EventKind::inView, std::move(handler)); }
+HandlerPart onWheel(EventHandler handler) { return on(EventKind::wheel, std::move(handler)); }
 
 }  // namespace velmora

@@ -102,5 +102,7 @@ HandlerPart onInput(EventHandler handler);
 HandlerPart onScroll(EventHandler handler);
 HandlerPart onLayout(EventHandler handler);
 HandlerPart onInView(EventHandler handler);
+// The wheel over the view; preventing its default keeps it from scrolling what holds the view.
+HandlerPart onWheel(EventHandler handler);
 
 }  // namespace velmora

@@ -10,7 +10,7 @@ var velmoraBrowser = (() => {
     INSERT_BEFORE = 10, REMOVE = 11, SET_HANDLERS = 12;
   // Event kinds, in the order of app/ui/event.h.
   const KIND = { pointerdown: 0, pointermove: 1, pointerup: 2, pointercancel: 3, keydown: 4,
-    keyup: 5, input: 6, scroll: 7, layout: 8, resize: 9, visibility: 10, inview: 11 };
+    keyup: 5, input: 6, scroll: 7, layout: 8, resize: 9, visibility: 10, inview: 11, wheel: 12 };
   const POINTER_TYPES = { mouse: 0, touch: 1, pen: 2 };
   const SVG_NS = "http://www.w3.org/2000/svg";
   const WINDOW_NODE = 0, ROOT_NODE = 1;
@@ -81,6 +81,18 @@ var velmoraBrowser = (() => {
     else viewObserver.unobserve(node);
   }
 
+  // The wheel is listened for only on the nodes that handle it, and not passively, so that
+  // they can keep it from scrolling; the runtime takes the event up the tree from the innermost.
+  function wheelTurned(event) {
+    event.stopPropagation();
+    dispatch(targetNode(event), KIND.wheel, event, { wheelDelta: event.deltaY });
+  }
+
+  function listenWheel(node, wanted) {
+    if (wanted) node.addEventListener("wheel", wheelTurned, { passive: false });
+    else node.removeEventListener("wheel", wheelTurned);
+  }
+
   function applyBatch(wordsAt, wordCount, bytesAt, byteCount) {
     const words = HEAPU32.subarray(wordsAt >> 2, (wordsAt >> 2) + wordCount);
     const bytes = HEAPU8.subarray(bytesAt, bytesAt + byteCount);
@@ -122,6 +134,7 @@ var velmoraBrowser = (() => {
         case SET_HANDLERS:
           observeLayout(node, (words[i + 2] >>> KIND.layout) & 1);
           observeInView(node, (words[i + 2] >>> KIND.inview) & 1);
+          listenWheel(node, (words[i + 2] >>> KIND.wheel) & 1);
           i += 3;
           break;
         default: throw new Error("unknown edit " + words[i]);
@@ -202,7 +215,7 @@ var velmoraBrowser = (() => {
   // `event` is the browser's event, or an empty object for the window's own; `fields`
   // carries what the event does not.
   function dispatch(target, kind, event, fields) {
-    const given = Object.assign({ text: "", scrollLeft: 0, scrollTop: 0, width: 0, height: 0, visible: true, hidden: false }, fields);
+    const given = Object.assign({ text: "", scrollLeft: 0, scrollTop: 0, wheelDelta: 0, width: 0, height: 0, visible: true, hidden: false }, fields);
     const key = encoder.encode(event.key || "");
     const typed = encoder.encode(given.text);
     const scratch = _velmora_scratch(key.length + typed.length);
@@ -210,7 +223,7 @@ var velmoraBrowser = (() => {
     HEAPU8.set(typed, scratch + key.length);
     const answer = _velmora_dispatch(target, kind, event.clientX || 0, event.clientY || 0,
       event.pointerId || 0, POINTER_TYPES[event.pointerType] || 0, event.button || 0,
-      scratch, key.length, typed.length, given.scrollLeft, given.scrollTop,
+      scratch, key.length, typed.length, given.scrollLeft, given.scrollTop, given.wheelDelta,
       given.width, given.height, given.visible, given.hidden, !!event.shiftKey);
     if (answer & 1) event.preventDefault();
     const captureNode = answer >>> 1;

@@ -128,7 +128,8 @@ EMSCRIPTEN_KEEPALIVE unsigned velmora_dispatch(unsigned target, int kind, double
                                                int pointerId, int pointerType, int button,
                                                const char* texts, int keyLength,
                                                int textLength, double scrollLeft,
-                                               double scrollTop, double width, double height,
+                                               double scrollTop, double wheelDelta,
+                                               double width, double height,
                                                bool visible, bool hidden, bool shift) {
   velmora::EventData data;
   data.x = x;
@@ -140,6 +141,7 @@ EMSCRIPTEN_KEEPALIVE unsigned velmora_dispatch(unsigned target, int kind, double
   data.text.assign(texts + keyLength, static_cast<size_t>(textLength));
   data.scrollLeft = scrollLeft;
   data.scrollTop = scrollTop;
+  data.wheelDelta = wheelDelta;
   data.width = width;
   data.height = height;
   data.visible = visible;

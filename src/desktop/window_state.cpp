@@ -41,6 +41,15 @@ bool fits(int value, int least, int most) { return value >= least && value <= mo
 
 }  // namespace
 
+bool isHexColour(std::string_view colour) {
+  constexpr std::size_t LENGTH = 7;  // "#" and two digits for each of red, green and blue
+  if (colour.size() != LENGTH || colour.front() != '#') return false;
+  for (const char digit : colour.substr(1)) {
+    if (!g_ascii_isxdigit(digit)) return false;
+  }
+  return true;
+}
+
 WindowState windowStateFromText(std::string_view text, const WindowSizeLimits& limits,
                                 const WindowState& defaults) {
   if (text.size() > MAX_WINDOW_STATE_BYTES) return defaults;
@@ -60,6 +69,10 @@ WindowState windowStateFromText(std::string_view text, const WindowSizeLimits& l
   readBoolean(file.get(), "maximised", state.maximised);
   readBoolean(file.get(), "fullScreen", state.fullScreen);
   readBoolean(file.get(), "keepOnTop", state.keepOnTop);
+  if (gchar* background = g_key_file_get_string(file.get(), GROUP, "background", nullptr)) {
+    if (isHexColour(background)) state.background = background;
+    g_free(background);
+  }
   return state;
 }
 
@@ -70,7 +83,8 @@ std::string windowStateText(const WindowState& state) {
          "height=" + std::to_string(state.height) + "\n" +
          "maximised=" + flag(state.maximised) + "\n" +
          "fullScreen=" + flag(state.fullScreen) + "\n" +
-         "keepOnTop=" + flag(state.keepOnTop) + "\n";
+         "keepOnTop=" + flag(state.keepOnTop) + "\n" +
+         (state.background.empty() ? "" : "background=" + state.background + "\n");
 }
 
 WindowState readWindowState(const std::filesystem::path& file, const WindowSizeLimits& limits,

@@ -1,6 +1,7 @@
 #pragma once
 // What the window remembers from one run to the next: its size, whether it was maximised
-// or full screen, and whether it stays above other windows. Kept in a small key file.
+// or full screen, whether it stays above other windows, and the page's background colour,
+// which the web view is painted in before the page has loaded. Kept in a small key file.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@ struct WindowState {
   bool maximised = false;
   bool fullScreen = false;
   bool keepOnTop = false;
+  std::string background{};  // "#rrggbb", or empty until the page has told it
   friend bool operator==(const WindowState&, const WindowState&) = default;
 };
 
@@ -25,6 +27,9 @@ struct WindowSizeLimits {
   int maxWidth = 0;
   int maxHeight = 0;
 };
+
+// Whether `colour` is written as "#rrggbb" (hexadecimal digits of either case).
+bool isHexColour(std::string_view colour);
 
 // A state file is a few lines; anything longer was not written by the program.
 constexpr std::size_t MAX_WINDOW_STATE_BYTES = 4096;

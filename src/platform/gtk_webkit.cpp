@@ -29,6 +29,7 @@
 #include "platform/callback_guard.h"
 #include "platform/platform.h"
 #include "recovery/web_process_recovery.h"
+#include "text/display_name.h"
 
 namespace velmora::host {
 namespace {
@@ -182,6 +183,17 @@ class GtkWebKitPlatform final : public Platform {
 
  protected:
   CommandError openWithDefaultHandlerImpl(const std::string& url) override {
+    return launchDefaultHandler(url);
+  }
+
+  CommandError openPictureFolderImpl(PictureFolder folder) override {
+    const std::filesystem::path path = pictureFolder(folder);
+    GOwnedText uri(g_filename_to_uri(path.c_str(), nullptr, nullptr));
+    if (!uri) return "cannot name the folder " + displayName(path);
+    return launchDefaultHandler(uri.get());
+  }
+
+  CommandError launchDefaultHandler(const std::string& url) {
     GAppLaunchContext* context = launchContext();
     GError* error = nullptr;
     const bool opened = g_app_info_launch_default_for_uri(url.c_str(), context, &error);
@@ -226,10 +238,17 @@ class GtkWebKitPlatform final : public Platform {
     return status;
   }
 
-  std::variant<std::filesystem::path, std::string> savePictureImpl(std::string_view png) override {
+  std::variant<std::filesystem::path, std::string> savePictureImpl(
+      PictureFolder folder, std::string_view png) override {
+    return writeNewPicture(pictureFolder(folder), png, wallClockMs());
+  }
+
+  // Where pictures are saved: the program's folder in the Pictures folder (the home folder
+  // without one), or the Downloads folder.
+  static std::filesystem::path pictureFolder(PictureFolder folder) {
+    if (folder == PictureFolder::downloads) return downloadFolder();
     const char* pictures = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
-    const std::filesystem::path folder = pictures ? pictures : g_get_home_dir();
-    return writeNewPicture(folder / PICTURES_SUBFOLDER, png, wallClockMs());
+    return std::filesystem::path(pictures ? pictures : g_get_home_dir()) / PICTURES_SUBFOLDER;
   }
 
   void scheduleNotificationsImpl(std::vector<Ringing> ringings) override {
@@ -281,6 +300,7 @@ class GtkWebKitPlatform final : public Platform {
     setIcon(window);
     gtk_container_add(GTK_CONTAINER(window_), view);
     view_ = view;
+    paintBackground();
     g_signal_connect(view_, "destroy", G_CALLBACK(gtk_widget_destroyed), &view_);
     // The application ends when its last window is closed.
     gtk_application_add_window(application, window);
@@ -473,6 +493,22 @@ class GtkWebKitPlatform final : public Platform {
     state_.keepOnTop = on;
     if (window_) gtk_window_set_keep_above(GTK_WINDOW(window_), on);
     saveWindowState();
+  }
+
+  // The page's background is kept with the window's state, saved as soon as it changes.
+  void setBackgroundImpl(const std::string& colour) override {
+    if (colour == state_.background) return;
+    state_.background = colour;
+    paintBackground();
+    saveWindowState();
+  }
+
+  // The web view shows the page's background, as last told, until the page draws: set
+  // before the page loads, it is there from the first frame (else the view's white).
+  void paintBackground() {
+    GdkRGBA colour{};
+    if (!view_ || !gdk_rgba_parse(&colour, state_.background.c_str())) return;
+    webkit_web_view_set_background_color(WEBKIT_WEB_VIEW(view_), &colour);
   }
 
   void leaveFullScreenImpl() override {

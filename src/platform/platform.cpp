@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "desktop/window_state.h"
 #include "opener/url_allow_list.h"
 #include "pictures/picture_file.h"
 
@@ -43,10 +44,15 @@ void Platform::scheduleNotifications(std::vector<Ringing> ringings) {
   scheduleNotificationsImpl(std::move(ringings));
 }
 
-std::variant<std::filesystem::path, std::string> Platform::savePicture(std::string_view png) {
+std::variant<std::filesystem::path, std::string> Platform::savePicture(PictureFolder folder,
+                                                                      std::string_view png) {
   if (png.size() > MAX_PICTURE_BYTES) return std::string("the picture is too large");
   if (!isPng(png)) return std::string("the picture is not a PNG file");
-  return savePictureImpl(png);
+  return savePictureImpl(folder, png);
+}
+
+CommandError Platform::openPictureFolder(PictureFolder folder) {
+  return openPictureFolderImpl(folder);
 }
 
 bool Platform::startsAtLogin() { return startsAtLoginImpl(); }
@@ -58,5 +64,11 @@ bool Platform::keepsOnTop() { return keepsOnTopImpl(); }
 void Platform::setKeepOnTop(bool on) { setKeepOnTopImpl(on); }
 
 void Platform::leaveFullScreen() { leaveFullScreenImpl(); }
+
+CommandError Platform::setBackground(const std::string& colour) {
+  if (!isHexColour(colour)) return "the background is not a colour #rrggbb: " + colour;
+  setBackgroundImpl(colour);
+  return std::nullopt;
+}
 
 }  // namespace velmora::host

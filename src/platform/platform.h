@@ -9,6 +9,7 @@
 #include <string_view>
 #include <variant>
 
+#include "app/core/host_commands.h"
 #include "assets/asset_server.h"
 #include "config/app_config.h"
 #include "notifications/ringing_schedule.h"
@@ -48,9 +49,14 @@ class Platform {
   // Replaces the notifications the program rings, whether its window is shown or not;
   // more than MAX_RINGINGS keep the first ones.
   void scheduleNotifications(std::vector<Ringing> ringings);
-  // Saves a PNG picture in the user's Pictures folder (the home folder without one), in
-  // its PICTURES_SUBFOLDER, under a name of its own; the path, or why it was not saved.
-  std::variant<std::filesystem::path, std::string> savePicture(std::string_view png);
+  // Saves a PNG picture in `folder` under a name of its own: the user's Pictures folder
+  // (the home folder without one), in its PICTURES_SUBFOLDER, or the Downloads folder;
+  // the path, or why it was not saved.
+  std::variant<std::filesystem::path, std::string> savePicture(PictureFolder folder,
+                                                               std::string_view png);
+  // Opens the folder that pictures are saved to in `folder` with the desktop's file
+  // manager, without waiting.
+  CommandError openPictureFolder(PictureFolder folder);
 
   // Whether the session starts the program at login: asked of the desktop each time, so a
   // change made outside the program shows.
@@ -62,6 +68,9 @@ class Platform {
   void setKeepOnTop(bool on);
   // Leaves full screen; nothing when the window is not full screen.
   void leaveFullScreen();
+  // Paints the web view, from now on and from the first frame of the next run, in the
+  // page's background `colour` ("#rrggbb"), so that no other colour shows before the page.
+  CommandError setBackground(const std::string& colour);
 
  protected:
   virtual void registerSchemeImpl(const AppConfig& config, SchemeHandler handler) = 0;
@@ -71,12 +80,15 @@ class Platform {
   virtual int runImpl() = 0;
   virtual CommandError openWithDefaultHandlerImpl(const std::string& url) = 0;
   virtual void scheduleNotificationsImpl(std::vector<Ringing> ringings) = 0;
-  virtual std::variant<std::filesystem::path, std::string> savePictureImpl(std::string_view png) = 0;
+  virtual std::variant<std::filesystem::path, std::string> savePictureImpl(
+      PictureFolder folder, std::string_view png) = 0;
+  virtual CommandError openPictureFolderImpl(PictureFolder folder) = 0;
   virtual bool startsAtLoginImpl() = 0;
   virtual CommandError setStartsAtLoginImpl(bool on) = 0;
   virtual bool keepsOnTopImpl() = 0;
   virtual void setKeepOnTopImpl(bool on) = 0;
   virtual void leaveFullScreenImpl() = 0;
+  virtual void setBackgroundImpl(const std::string& colour) = 0;
 };
 
 // The platform of this build, or nullptr with `error` set when it cannot start (no display).

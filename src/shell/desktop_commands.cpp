@@ -46,15 +46,35 @@ BridgeAnswer scheduleNotifications(Platform& platform, const nlohmann::json& arg
   return {};
 }
 
-// {png: Base64} → {path}: the path as the user reads it, whatever its bytes.
+// The folder named by {folder}, `unnamed` when none is named; nothing for a name it does
+// not know.
+std::optional<PictureFolder> pictureFolderOf(const nlohmann::json& args,
+                                             std::optional<PictureFolder> unnamed) {
+  const auto named = args.find("folder");
+  if (named == args.end()) return unnamed;
+  if (!named->is_string()) return std::nullopt;
+  return pictureFolderNamed(named->get_ref<const std::string&>());
+}
+
+// {png: Base64, folder} → {path}: the path as the user reads it, whatever its bytes.
 BridgeAnswer savePicture(Platform& platform, const nlohmann::json& args) {
   const auto encoded = args.find("png");
   if (encoded == args.end() || !encoded->is_string()) return BridgeAnswer::failed("save needs the picture");
+  const std::optional<PictureFolder> folder = pictureFolderOf(args, PictureFolder::pictures);
+  if (!folder) return BridgeAnswer::failed("save needs a known folder");
   const std::optional<std::string> png = base64Decode(encoded->get_ref<const std::string&>());
   if (!png) return BridgeAnswer::failed("the picture is not Base64");
-  auto saved = platform.savePicture(*png);
+  auto saved = platform.savePicture(*folder, *png);
   if (auto* refusal = std::get_if<std::string>(&saved)) return BridgeAnswer::failed(*refusal);
   return {{{"path", displayName(std::get<std::filesystem::path>(saved))}}, std::nullopt};
+}
+
+// {folder} → nothing: only the folders the program saves pictures to can be opened, so the
+// page never names a path.
+BridgeAnswer openPictureFolder(Platform& platform, const nlohmann::json& args) {
+  const std::optional<PictureFolder> folder = pictureFolderOf(args, std::nullopt);
+  if (!folder) return BridgeAnswer::failed("open_folder needs a known folder");
+  return BridgeAnswer::from(platform.openPictureFolder(*folder));
 }
 
 }  // namespace
@@ -65,6 +85,7 @@ BridgeCommands desktopCommands(Platform& platform) {
       {std::string(DESKTOP_STATUS_COMMAND), [&platform](const nlohmann::json&) { return desktopStatus(platform); }},
       {std::string(SCHEDULE_NOTIFICATIONS_COMMAND), [&platform](const nlohmann::json& args) { return scheduleNotifications(platform, args); }},
       {std::string(SAVE_PICTURE_COMMAND), [&platform](const nlohmann::json& args) { return savePicture(platform, args); }},
+      {std::string(OPEN_PICTURE_FOLDER_COMMAND), [&platform](const nlohmann::json& args) { return openPictureFolder(platform, args); }},
       {std::string(SET_START_AT_LOGIN_COMMAND), [&platform](const nlohmann::json& args) {
          return setSwitch(SET_START_AT_LOGIN_COMMAND, args,
                           [&platform](bool on) { return platform.setStartsAtLogin(on); },
@@ -77,6 +98,13 @@ BridgeCommands desktopCommands(Platform& platform) {
                             return CommandError{};
                           },
                           [&platform] { return platform.keepsOnTop(); });
+       }},
+      {std::string(SET_BACKGROUND_COMMAND), [&platform](const nlohmann::json& args) {
+         const auto colour = args.find("colour");
+         if (colour == args.end() || !colour->is_string()) {
+           return BridgeAnswer::failed("set_background needs a colour");
+         }
+         return BridgeAnswer::from(platform.setBackground(colour->get<std::string>()));
        }},
       {std::string(LEAVE_FULL_SCREEN_COMMAND), [&platform](const nlohmann::json&) {
          platform.leaveFullScreen();

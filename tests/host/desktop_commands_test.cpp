@@ -1,6 +1,10 @@
 // The page's commands for the desktop's habits: starting at login, staying on top and
-// leaving full screen, through the bridge as the page sends them.
+// leaving full screen, and the background the window opens in, through the bridge as the
+// page sends them.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "fake_platform.h"
 #include "shell/desktop_commands.h"
@@ -61,6 +65,21 @@ TEST_F(DesktopCommandTest, LeavesFullScreenWhenAsked) {
   EXPECT_EQ(answer.error, std::nullopt);
   EXPECT_TRUE(answer.value.is_null());
   EXPECT_EQ(platform.fullScreenLeft, 1);
+}
+
+// The page's background is kept as #rrggbb; anything else is refused and changes nothing.
+TEST_F(DesktopCommandTest, TakesTheBackgroundOnlyAsAColour) {
+  EXPECT_EQ(run(R"({"cmd":"window|set_background","args":{"colour":"#16110f"}})").error,
+            std::nullopt);
+  const char* refused[] = {
+      R"({"cmd":"window|set_background","args":{}})",
+      R"({"cmd":"window|set_background","args":{"colour":16110}})",
+      R"({"cmd":"window|set_background","args":{"colour":"white"}})",
+      R"({"cmd":"window|set_background","args":{"colour":"#fff"}})",
+      R"({"cmd":"window|set_background","args":{"colour":"#16110f\nkeepOnTop=true"}})",
+  };
+  for (const char* message : refused) EXPECT_TRUE(run(message).error.has_value()) << message;
+  EXPECT_EQ(platform.backgrounds, std::vector<std::string>{"#16110f"});
 }
 
 // A switch's position is true or false; anything else changes nothing.

@@ -15,6 +15,8 @@ class FakePlatform final : public Platform {
   std::vector<std::string> opened;
   std::vector<std::vector<Ringing>> schedules;
   std::vector<std::string> pictures;
+  std::vector<PictureFolder> pictureFolders;  // where each of them went
+  std::vector<PictureFolder> foldersOpened;
   std::filesystem::path savedPicture = "/pictures/Velmora/velmora_1.png";  // where saving says it saved
   bool failOpen = false;
   bool hasNotifications = false;
@@ -22,6 +24,7 @@ class FakePlatform final : public Platform {
   CommandError startAtLoginFailure;  // what changing it answers when set
   bool keepOnTop = false;
   int fullScreenLeft = 0;
+  std::vector<std::string> backgrounds;
 
  protected:
   void registerSchemeImpl(const AppConfig&, SchemeHandler) override {}
@@ -36,9 +39,15 @@ class FakePlatform final : public Platform {
   void scheduleNotificationsImpl(std::vector<Ringing> ringings) override {
     schedules.push_back(std::move(ringings));
   }
-  std::variant<std::filesystem::path, std::string> savePictureImpl(std::string_view png) override {
+  std::variant<std::filesystem::path, std::string> savePictureImpl(PictureFolder folder,
+                                                                   std::string_view png) override {
     pictures.emplace_back(png);
+    pictureFolders.push_back(folder);
     return savedPicture;
+  }
+  CommandError openPictureFolderImpl(PictureFolder folder) override {
+    foldersOpened.push_back(folder);
+    return failOpen ? CommandError("no handler") : std::nullopt;
   }
   bool startsAtLoginImpl() override { return startAtLogin; }
   CommandError setStartsAtLoginImpl(bool on) override {
@@ -48,6 +57,7 @@ class FakePlatform final : public Platform {
   bool keepsOnTopImpl() override { return keepOnTop; }
   void setKeepOnTopImpl(bool on) override { keepOnTop = on; }
   void leaveFullScreenImpl() override { ++fullScreenLeft; }
+  void setBackgroundImpl(const std::string& colour) override { backgrounds.push_back(colour); }
 };
 
 }  // namespace velmora::host::testing

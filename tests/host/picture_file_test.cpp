@@ -6,6 +6,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "fake_platform.h"
 #include "pictures/picture_file.h"
@@ -81,6 +82,37 @@ TEST(SavePictureCommand, SavesOnlyPngPicturesGivenAsBase64) {
     EXPECT_TRUE(runBridgeCommand(message, commands).error.has_value()) << message;
   }
   EXPECT_EQ(platform.pictures.size(), 1u);
+}
+
+// The page names the folder, Pictures unless it says Downloads, and may have either opened;
+// it never names a path, and a folder it does not know is refused.
+TEST(SavePictureCommand, SavesInTheFolderNamedAndOpensOnlyTheKnownFolders) {
+  testing::FakePlatform platform;
+  const BridgeCommands commands = desktopCommands(platform);
+  const std::string picture = R"("png":"iVBORw0KGgpyZXN0")";
+  const auto save = [&](const std::string& folder) {
+    return runBridgeCommand(R"({"cmd":"pictures|save","args":{)" + picture + folder + "}}", commands);
+  };
+  EXPECT_EQ(save("").error, std::nullopt);
+  EXPECT_EQ(save(R"(,"folder":"pictures")").error, std::nullopt);
+  EXPECT_EQ(save(R"(,"folder":"downloads")").error, std::nullopt);
+  EXPECT_EQ(platform.pictureFolders,
+            (std::vector{PictureFolder::pictures, PictureFolder::pictures, PictureFolder::downloads}));
+  for (const char* folder : {R"(,"folder":"/etc")", R"(,"folder":1)", R"(,"folder":"Downloads")"}) {
+    EXPECT_TRUE(save(folder).error.has_value()) << folder;
+  }
+  EXPECT_EQ(platform.pictures.size(), 3u);
+
+  const auto open = [&](const std::string& args) {
+    return runBridgeCommand(R"({"cmd":"pictures|open_folder","args":)" + args + "}", commands);
+  };
+  EXPECT_EQ(open(R"({"folder":"downloads"})").error, std::nullopt);
+  EXPECT_EQ(open(R"({"folder":"pictures"})").error, std::nullopt);
+  for (const char* args : {"{}", R"({"folder":"/home"})", R"({"folder":"file:///"})"}) {
+    EXPECT_TRUE(open(args).error.has_value()) << args;
+  }
+  EXPECT_EQ(platform.foldersOpened, (std::vector{PictureFolder::downloads, PictureFolder::pictures}));
+  EXPECT_TRUE(platform.opened.empty());
 }
 
 // A path is bytes, and need not be UTF-8; the page is told it as text it can read, so the

@@ -1,6 +1,7 @@
 // The window as the user left it, in a real window under Xvfb: its size, full screen and
 // staying on top come back in the next run, a state file that cannot be used opens the
-// window as at first, and the keyboard's F11 and Ctrl+Q.
+// window as at first, the page's background is kept for the next start, and the keyboard's
+// F11 and Ctrl+Q.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir, readFile, writeFile } from "node:fs/promises";
@@ -14,10 +15,17 @@ after(() => xserver?.stop());
 const IDENTIFIER = "com.tamrelin.halvenor.desktop";
 const stateFile = (configHome) => path.join(configHome, IDENTIFIER, "window.ini");
 
-// The saved state as name → value.
-async function savedState(configHome) {
+// The saved state as name → value, all of it.
+async function savedValues(configHome) {
   const text = await readFile(stateFile(configHome), "utf8");
   return Object.fromEntries(text.split("\n").filter((line) => line.includes("=")).map((line) => line.split("=")));
+}
+
+// The window's saved state, without the page's background, which is there once the page has
+// told it (the test below).
+async function savedState(configHome) {
+  const { background, ...window } = await savedValues(configHome);
+  return window;
 }
 
 async function writeState(configHome, text) {
@@ -54,6 +62,21 @@ test("a state file that cannot be used opens the window at 760 × 900, centred",
     assert.deepEqual(await savedState(configHome),
       { width: "760", height: "900", maximised: "false", fullScreen: "false", keepOnTop: "false" }, intent);
   }
+});
+
+test("the page's background is kept with the window's state, for the next start's first frame", { timeout: 60000 }, async () => {
+  const { env, configHome } = await makeHome(xserver.display);
+  await writeState(configHome, "[Window]\nwidth=900\nheight=700\nbackground=#123456\n");
+  const { exited } = launch(program, env);
+  const window = await probe(env, "find", "Velmora", "20");
+  // The default theme's background, told by the page as it starts and saved at once.
+  await waitFor(async () => (await savedValues(configHome)).background === "#16110f", 20000, "the background saved");
+  await closeWindow(env, window.id);
+  const { code, stderr } = await exited;
+  assert.equal(code, 0);
+  assert.equal(stderr, "");
+  assert.deepEqual(await savedValues(configHome),
+    { width: "900", height: "700", maximised: "false", fullScreen: "false", keepOnTop: "false", background: "#16110f" });
 });
 
 // Opens Settings, turns "Keep on top" over and reports where it ends.

@@ -19,6 +19,8 @@ TEST(WindowState, ReadsBackWhatItWrites) {
       {.width = 1024, .height = 700, .keepOnTop = true},
       {.width = 380, .height = 480, .maximised = true},
       {.width = 1600, .height = 1170, .fullScreen = true, .keepOnTop = true},
+      {.width = 900, .height = 700, .background = "#16110f"},
+      {.width = 900, .height = 700, .background = "#ECE5D6"},
   };
   for (const WindowState& state : states) {
     EXPECT_EQ(windowStateFromText(windowStateText(state), LIMITS, DEFAULTS), state)
@@ -59,6 +61,13 @@ TEST(WindowState, HostileFilesKeepTheDefaults) {
        {.width = 760, .height = 900, .maximised = true, .keepOnTop = true}},
       {"a bad size beside good flags", "[Window]\nwidth=-1\nheight=700\nfullScreen=true\n",
        {.width = 760, .height = 900, .fullScreen = true}},
+      {"a background beside a bad size", "[Window]\nwidth=-1\nheight=700\nbackground=#0e1322\n",
+       {.width = 760, .height = 900, .background = "#0e1322"}},
+      {"a background by name", "[Window]\nbackground=black\n", DEFAULTS},
+      {"a background too short", "[Window]\nbackground=#0e132\n", DEFAULTS},
+      {"a background with alpha", "[Window]\nbackground=#0e1322ff\n", DEFAULTS},
+      {"a background not hexadecimal", "[Window]\nbackground=#0e13zz\n", DEFAULTS},
+      {"a background of a list", "[Window]\nbackground=#0e1322;#000000\n", DEFAULTS},
       {"unknown keys and comments",
        "# saved by hand\n[Window]\nwidth=900\nheight=700\ncolour=red\n[Extra]\nx=1\n",
        {.width = 900, .height = 700}},

@@ -1,5 +1,6 @@
 // The calendar sheet's arithmetic: month grids across the whole calendar range, months across
-// year ends, the steppers' wrap-arounds, titles as saved and the line under a reminder.
+// year ends, the steppers' wrap-arounds, digits typed into them, the time a new reminder
+// opens at, titles as saved and the line under a reminder.
 #include "app/screens/calendar/calendar_model.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +161,45 @@ TEST(StepperTest, WrapsWithoutCarrying) {
   // A stored minute off the five-minute grid moves by five from where it is.
   EXPECT_EQ(stepMinute(58, Step::up), 3);
   EXPECT_EQ(stepMinute(3, Step::down), 58);
+}
+
+// Digits typed one after another into the hour (highest 23) or the minute (highest 59).
+TEST(TypeDigitTest, ASecondDigitJoinsTheFirstWhileTheNumberFits) {
+  struct Case {
+    TypedNumber before;
+    int digit;
+    int highest;
+    TypedNumber after;
+  };
+  const Case cases[] = {
+      {{9, false}, 1, 23, {1, true}},   // the first digit replaces the value shown
+      {{1, true}, 7, 23, {17, false}},  // the second joins it
+      {{2, true}, 3, 23, {23, false}},  // the highest fits
+      {{2, true}, 4, 23, {4, true}},    // 24 does not: the digit starts anew
+      {{3, true}, 5, 23, {5, true}},
+      {{0, true}, 0, 23, {0, false}},   // 0 then 0: midnight
+      {{17, false}, 5, 23, {5, true}},  // after two digits the next starts anew
+      {{5, true}, 9, 59, {59, false}},
+      {{6, true}, 0, 59, {0, true}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(typeDigit(c.before, c.digit, c.highest), c.after)
+        << c.before.value << " then " << c.digit;
+  }
+}
+
+TEST(NewReminderTimeTest, TodayStartsAtTheNextFullHourOtherDaysAtNine) {
+  const CivilDay today{2026, 2, 5};
+  const auto at = [today](int hour, int minute) {
+    return LocalDateTime{.day = today, .hour = hour, .minute = minute};
+  };
+  EXPECT_EQ(newReminderTime(today, at(10, 0)), (ClockTime{11, 0}));
+  EXPECT_EQ(newReminderTime(today, at(7, 20)), (ClockTime{8, 0}));
+  EXPECT_EQ(newReminderTime(today, at(0, 0)), (ClockTime{1, 0}));
+  EXPECT_EQ(newReminderTime(today, at(22, 59)), (ClockTime{23, 0}));
+  EXPECT_EQ(newReminderTime(today, at(23, 10)), (ClockTime{23, 59}));  // no full hour left
+  EXPECT_EQ(newReminderTime({2026, 2, 6}, at(23, 10)), (ClockTime{9, 0}));
+  EXPECT_EQ(newReminderTime({2026, 2, 4}, at(10, 0)), (ClockTime{9, 0}));
 }
 
 TEST(EditorTimeTest, OpensAtTheReminderTimeOrNine) {

@@ -39,6 +39,23 @@ class CalendarSheetTest : public ::testing::Test {
     app.page.keyUp(WINDOW_NODE, "Escape");
     app.page.frames(400);
   }
+  // The editor's hour and minute.
+  std::vector<NodeId> spinButtons() const {
+    std::vector<NodeId> found;
+    for (const NodeId node : app.page.dom.findByTag("span")) {
+      if (app.page.dom.attributeOf(node, "role") == "spinbutton") found.push_back(node);
+    }
+    return found;
+  }
+  void keyDown(NodeId target, const std::string& key) {
+    app.page.dispatch(target, EventKind::keyDown, {.key = key});
+    app.page.frame();
+  }
+  DispatchResult wheel(NodeId target, double delta) {
+    const DispatchResult result = app.page.dispatch(target, EventKind::wheel, {.wheelDelta = delta});
+    app.page.frame();
+    return result;
+  }
   const std::vector<Reminder>& reminders() const { return *app.store.state().reminders; }
 
   AppHarness app;
@@ -109,6 +126,39 @@ TEST_F(CalendarSheetTest, AddEditAndDeleteAReminder) {
   app.tap("Delete");
   EXPECT_TRUE(reminders().empty());
   EXPECT_TRUE(app.shows("No reminders on this day"));
+}
+
+// On today, at 10:00, a new reminder opens at 11:00; the hour and the minute take typed
+// digits and the wheel, and the steps still move the minute by five.
+TEST_F(CalendarSheetTest, TheTimeIsTypedOrTurnedFromTheNextFullHour) {
+  openCalendar();
+  app.tapInSheet("5");
+  app.tap("＋ Add reminder");
+  std::vector<NodeId> fields = spinButtons();
+  ASSERT_EQ(fields.size(), 2u);
+  EXPECT_EQ(app.page.dom.attributeOf(fields[0], "aria-valuenow"), "11");
+  EXPECT_EQ(app.page.dom.attributeOf(fields[1], "aria-valuenow"), "0");
+
+  keyDown(fields[0], "0");
+  keyDown(fields[0], "7");
+  keyDown(fields[1], "4");
+  keyDown(fields[1], "3");
+  EXPECT_TRUE(app.shows("07"));
+  EXPECT_TRUE(app.shows("43"));
+  keyDown(fields[1], "x");  // not a digit: nothing
+  EXPECT_TRUE(wheel(fields[1], -100).defaultPrevented);  // it does not scroll the page
+  EXPECT_TRUE(app.shows("48"));
+  wheel(fields[0], 100);
+  wheel(fields[0], 100);
+  EXPECT_TRUE(app.shows("05"));
+  keyDown(fields[1], "ArrowDown");
+  EXPECT_TRUE(app.shows("43"));
+  keyDown(fields[1], "2");  // a step ended the number typed before: 2 stands alone
+  EXPECT_TRUE(app.shows("02"));
+  app.tap("Save");
+  ASSERT_EQ(reminders().size(), 1u);
+  EXPECT_EQ(reminders()[0].date, "2026-03-05");
+  EXPECT_EQ(reminders()[0].time, "05:02");
 }
 
 TEST_F(CalendarSheetTest, BlankTitleOnCreateTakesTheDefaultName) {

@@ -1,12 +1,14 @@
 // What the page does for the desktop program's habits: the desktop section of the settings
-// screen, set through the host's commands, and Escape taking the window out of full screen
-// when no sheet wants it.
+// screen, set through the host's commands, Escape taking the window out of full screen
+// when no sheet wants it, and the host told the background the window opens in.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "app/core/host_commands.h"
+#include "app/core/palette.h"
+#include "app/core/themes.h"
 #include "tests/screens/app_harness.h"
 
 namespace velmora {
@@ -190,6 +192,26 @@ TEST_F(DesktopSettingsTest, EscapeLeavesFullScreenOnlyWhenNoSheetTakesIt) {
   escape();
   answer(LEAVE_FULL_SCREEN_COMMAND, false, "no desktop host");
   EXPECT_TRUE(app.shows("⚙"));
+}
+
+// The host keeps the background of the theme shown for the next start: told at start and
+// on each change of theme, once for each colour, always as #rrggbb (the host takes nothing
+// else).
+TEST_F(DesktopSettingsTest, TheHostIsToldTheBackgroundOfTheThemeShown) {
+  const auto told = [](std::string_view theme) {
+    return R"({"colour":")" + paletteFor(theme).bg + R"("})";
+  };
+  app.start();
+  EXPECT_EQ(asking(SET_BACKGROUND_COMMAND), std::vector{told(DEFAULT_THEME)});
+  app.store.setTheme("ivory");
+  app.store.setTheme("ivory");
+  app.page.frame();
+  EXPECT_EQ(asking(SET_BACKGROUND_COMMAND), (std::vector{told(DEFAULT_THEME), told("ivory")}));
+  for (const ThemeInfo& theme : THEMES) {
+    const std::string& colour = paletteFor(theme.key).bg;
+    EXPECT_EQ(colour.size(), 7u) << theme.key;
+    EXPECT_EQ(colour.find_first_not_of("#0123456789abcdefABCDEF"), std::string::npos) << theme.key;
+  }
 }
 
 }  // namespace

@@ -108,6 +108,48 @@ TEST_F(ExportSheetTest, SaveToPicturesSavesInThePicturesFolder) {
   EXPECT_TRUE(host().downloads.empty());
 }
 
+// On the desktop Share saves in the Downloads folder as Save to Photos does in the Pictures
+// folder: the alert names the path, wrapped rather than cut, and a press on it opens the
+// folder.
+TEST_F(ExportSheetTest, OnTheDesktopTheAlertNamesThePathWhichOpensItsFolder) {
+  while (host().answerHost(DESKTOP_STATUS_COMMAND, {true, R"({"notifications":false})"})) {
+  }
+  struct Case {
+    const char* button;
+    const char* savingArguments;  // after the picture
+    const char* title;
+    const char* path;
+    const char* folder;
+  };
+  const Case cases[] = {
+      {"Share", R"(","folder":"downloads"})", "Saved to Downloads",
+       "/home/anna/Downloads/velmora_1767225600000.png", R"({"folder":"downloads"})"},
+      {"Save to Photos", R"("})", "Saved to Pictures",
+       "/home/anna/Pictures/Velmora/velmora_1767225600000.png", R"({"folder":"pictures"})"},
+  };
+  for (const Case& c : cases) {
+    app.tap(c.button);
+    host().finishRasterising(everyByte());
+    app.page.frame();
+    ASSERT_EQ(host().asked.back().command, SAVE_PICTURE_COMMAND) << c.button;
+    EXPECT_EQ(host().asked.back().argumentsJson,
+              R"({"png":")" + base64Encode(everyByte()) + c.savingArguments);
+    host().answerHost(SAVE_PICTURE_COMMAND,
+                      {true, std::string(R"({"path":")") + c.path + R"("})"});
+    app.page.frames(400);
+    EXPECT_TRUE(app.findInSheet(c.title));
+    const NodeId path = app.findInSheet(c.path);
+    ASSERT_NE(path, 0u) << c.button;
+    EXPECT_EQ(app.page.dom.styleOf(path, "overflow-wrap"), "anywhere");
+    app.tapInSheet(c.path);
+    ASSERT_EQ(host().asked.back().command, OPEN_PICTURE_FOLDER_COMMAND) << c.button;
+    EXPECT_EQ(host().asked.back().argumentsJson, c.folder);
+    app.tapInSheet("OK");
+    app.page.frames(400);
+  }
+  EXPECT_TRUE(host().downloads.empty());
+}
+
 // In a browser there is no host to answer, and no Pictures folder to save in.
 TEST_F(ExportSheetTest, SaveToPicturesIsRefusedWithoutTheDesktopHost) {
   app.tap("Save to Pictures");

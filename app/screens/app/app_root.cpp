@@ -2,6 +2,7 @@
 
 #include "app/core/host_commands.h"
 #include "app/core/palette.h"
+#include "app/screens/desktop/host_window_background.h"
 #include "app/screens/guide/guide_screen.h"
 #include "app/screens/main/main_screen.h"
 #include "app/screens/settings/settings_screen.h"
@@ -64,7 +65,8 @@ class AppRoot final : public ComponentWith<AppContext*> {
   AppRoot(Runtime& runtime, AppContext* app)
       : ComponentWith(runtime, app),
         followClock_(runtime.tick().subscribeSecond([app] { app->store.followClock(); })),
-        escape_(runtime.listenWindow(EventKind::keyUp, [app](Event& event) { escaped(*app, event); })) {}
+        escape_(runtime.listenWindow(EventKind::keyUp, [app](Event& event) { escaped(*app, event); })),
+        background_(app->store, app->host) {}
 
   View render() override {
     const std::string& lang = read(props()->language, &LanguageContext::lang);
@@ -82,6 +84,7 @@ class AppRoot final : public ComponentWith<AppContext*> {
   Navigator navigator_;
   Subscription followClock_;
   Subscription escape_;
+  HostWindowBackground background_;  // the window's colour before the page draws
 };
 
 }  // namespace

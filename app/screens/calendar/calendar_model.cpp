@@ -101,8 +101,19 @@ int stepMinute(int minute, Step step) {
   return (minute + (step == Step::up ? MINUTE_STEP : MINUTES - MINUTE_STEP)) % MINUTES;
 }
 
+TypedNumber typeDigit(TypedNumber typed, int digit, int highest) {
+  const int joined = typed.value * 10 + digit;
+  if (typed.awaitsSecond && joined <= highest) return {joined, false};
+  return {digit, true};
+}
+
 ClockTime editorTime(const Reminder& reminder) {
   return parseClockTime(reminder.time).value_or(NEW_REMINDER_TIME);
+}
+
+ClockTime newReminderTime(CivilDay day, const LocalDateTime& now) {
+  if (day != now.day) return NEW_REMINDER_TIME;
+  return now.hour + 1 < HOURS ? ClockTime{now.hour + 1, 0} : ClockTime{HOURS - 1, MINUTES - 1};
 }
 
 std::string trimmedTitle(std::string_view title) {

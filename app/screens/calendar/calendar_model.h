@@ -10,6 +10,7 @@
 #include "app/calendar/reminder.h"
 #include "app/core/civil_day.h"
 #include "app/core/date_text.h"
+#include "app/core/local_time.h"
 #include "app/core/translate.h"
 
 namespace velmora {
@@ -49,8 +50,22 @@ enum class Step : std::uint8_t { down, up };
 int stepHour(int hour, Step step);
 int stepMinute(int minute, Step step);
 
+// A number of the clock typed digit by digit: a first digit stands alone and waits for a
+// second, which joins it while the two stay within `highest` (1 then 7 gives 17); a digit
+// that cannot join starts the number anew (hours: 3 then 5 gives 05).
+struct TypedNumber {
+  int value = 0;
+  bool awaitsSecond = false;
+  friend bool operator==(const TypedNumber&, const TypedNumber&) = default;
+};
+TypedNumber typeDigit(TypedNumber typed, int digit, int highest);
+
 // The time the editor opens a reminder at: its own, or 09:00 when it has none.
 ClockTime editorTime(const Reminder& reminder);
+
+// The time the editor opens a new reminder of `day` at: on the day of `now` the next full
+// hour (23:59 within the day's last hour, which has none after it), on any other day 09:00.
+ClockTime newReminderTime(CivilDay day, const LocalDateTime& now);
 
 // A title as saved: without the white space around it (Unicode spaces included).
 std::string trimmedTitle(std::string_view title);

@@ -36,11 +36,11 @@ View sectionLabel(const std::string& label, const Palette& tc) {
   return text(label, color(tc.inkFaint), fontSize(11), letterSpacing(1.5), margin(18, 0, 8, 0));
 }
 
-// The day's and the editor's pages scroll within a share of the window's height, which
-// follows the window as it is resized.
+// The day's page and the editor's fields scroll within a share of the window's height, which
+// follows the window as it is resized, and within less where the sheet leaves less.
 View scrollArea(View content) {
   return div(attr("class", "scroll-quiet"), maxHeight(std::string(CALENDAR_PAGE_HEIGHT)),
-             std::move(content));
+             css("flex-shrink", "1"), std::move(content));
 }
 
 View dayCell(int day, const MonthPage& page, const Palette& tc, const Translator& t,
@@ -200,24 +200,22 @@ View editPageView(const EditPage& page, const Palette& tc, const Translator& t) 
   }
   // The hour's and the minute's steppers: shown with the unit's short label, named in full.
   const auto stepper = [&](int value, int highest, const std::string& unit,
-                           Function<void(Step)> step) {
+                           int (*stepped)(int, Step), const Function<void(int)>& onValue) {
     return timeStepper({.value = value,
                         .highest = highest,
                         .label = t.translate("prayer." + unit),
                         .name = t.translate("a11y." + unit),
-                        .onMinus = [step] { step(Step::down); },
-                        .onPlus = [step] { step(Step::up); }},
+                        .onMinus = [onValue, stepped, value] { onValue(stepped(value, Step::down)); },
+                        .onPlus = [onValue, stepped, value] { onValue(stepped(value, Step::up)); },
+                        .onTyped = onValue},
                        tc);
   };
   const View time = row(
       alignItems("center"), justifyContent("center"), gap(12),
-      stepper(draft.hour, 23, "hour",
-              [onHour = page.onHour, hour = draft.hour](Step step) { onHour(stepHour(hour, step)); }),
+      stepper(draft.hour, 23, "hour", stepHour, page.onHour),
       text(":", color(tc.inkDim), fontSize(28), fontWeight(700), attr("aria-hidden", "true")),
-      stepper(draft.minute, 59, "minute", [onMinute = page.onMinute, minute = draft.minute](Step step) {
-        onMinute(stepMinute(minute, step));
-      }));
-  const View save = pressable({.surface = div(margin(22, 0, 0, 0), padding(14, 0), radius(14),
+      stepper(draft.minute, 59, "minute", stepMinute, page.onMinute));
+  const View save = pressable({.surface = div(padding(14, 0), radius(14),
                                               background(tc.gold), alignItems("center"),
                                               text(t.translate("common.save"), color(tc.bg),
                                                    fontSize(16), fontWeight(700))),
@@ -229,18 +227,20 @@ View editPageView(const EditPage& page, const Palette& tc, const Translator& t) 
                                 text(t.translate("common.delete"), color(tc.red), fontSize(15))),
                  .onPress = page.onDelete})
           : View{};
-  return scrollArea(
-      div(link(t.translate("calendar.cancel"), tc, page.onCancel),
-          heading(t.translate(page.existing ? "calendar.editReminder" : "calendar.newReminder"),
-                  localizedDate(page.day, t), tc),
-          title, sectionLabel(t.translate("calendar.time"), tc), time,
-          sectionLabel(t.translate("calendar.repeat"), tc),
-          row(attr("role", "radiogroup"), attr("aria-label", t.translate("calendar.repeat")),
-              flexWrap("wrap"), gap(8), std::move(chips)),
-          row(alignItems("center"), justifyContent("space-between"), margin(18, 0, 0, 0),
-              text(t.translate("calendar.notify"), color(tc.ink), fontSize(15)),
-              toggleSwitch(draft.notify, t.translate("calendar.notify"), tc, page.onNotify)),
-          save, remove));
+  // The fields scroll; Save and Delete stay below them, in view at every window size.
+  const View fields = scrollArea(div(
+      link(t.translate("calendar.cancel"), tc, page.onCancel),
+      heading(t.translate(page.existing ? "calendar.editReminder" : "calendar.newReminder"),
+              localizedDate(page.day, t), tc),
+      title, sectionLabel(t.translate("calendar.time"), tc), time,
+      sectionLabel(t.translate("calendar.repeat"), tc),
+      row(attr("role", "radiogroup"), attr("aria-label", t.translate("calendar.repeat")),
+          flexWrap("wrap"), gap(8), std::move(chips)),
+      row(alignItems("center"), justifyContent("space-between"), margin(18, 0, 0, 0),
+          text(t.translate("calendar.notify"), color(tc.ink), fontSize(15)),
+          toggleSwitch(draft.notify, t.translate("calendar.notify"), tc, page.onNotify))));
+  const View footer = div(margin(22, 0, 0, 0), save, remove);
+  return div(css("flex-shrink", "1"), fields, footer);
 }
 
 }  // namespace velmora

@@ -161,7 +161,12 @@ class CalendarSheet final : public ComponentWith<CalendarSheetProps> {
   }
 
   void edit(const std::optional<Reminder>& reminder) {
+    AppContext& app = *props().app;
+    const ClockTime start =
+        newReminderTime(selected_, app.localTime.toLocal(runtime().scheduler().nowMs()));
     draft_ = ReminderDraft{};
+    draft_.hour = start.hour;
+    draft_.minute = start.minute;
     editedId_.reset();
     if (reminder) {
       const ClockTime time = editorTime(*reminder);

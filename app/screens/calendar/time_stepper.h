@@ -1,7 +1,8 @@
 #pragma once
 // TimeStepper: a number of the clock set by steps: a plus button, the value as two digits,
-// a minus button, and a label under them. To assistive tools and the keyboard the value is
-// a spin button named `name`: the arrow keys up and down step it.
+// a minus button, and a label under them. The wheel over it steps it too (away from the
+// user up). To assistive tools and the keyboard the value is a spin button named `name`:
+// the arrow keys up and down step it, and digits typed while it has the focus set it.
 #include <string>
 
 #include "app/core/function.h"
@@ -17,8 +18,9 @@ struct TimeStepperProps {
   std::string name;    // its full name ("Hour")
   Action onMinus;
   Action onPlus;
+  Function<void(int value)> onTyped;  // digits typed made this value
 };
 
-View timeStepper(const TimeStepperProps& stepper, const Palette& tc);
+View timeStepper(TimeStepperProps stepper, const Palette& tc);
 
 }  // namespace velmora

@@ -29,13 +29,24 @@ class MessageDialog final : public ComponentWith<MessageDialogProps> {
   }
 
  private:
+  View message() {
+    const Palette& tc = *props().tc;
+    if (props().message.empty()) return View{};
+    const bool link = static_cast<bool>(props().onMessage);
+    View shown = text(props().message, color(link ? tc.gold : tc.inkDim), fontSize(14),
+                      lineHeight(22), textAlign("center"), css("overflow-wrap", "anywhere"),
+                      margin(8, 0, 0, 0));
+    if (!link) return shown;
+    return pressable({.surface = shown.with(css("text-decoration", "underline"),
+                                            attr("title", props().messageAction)),
+                      .onPress = props().onMessage});
+  }
+
   View card() {
     const Palette& tc = *props().tc;
     return div(
         text(props().title, color(tc.ink), fontSize(17), fontWeight(700), textAlign("center")),
-        props().message.empty() ? View{}
-                                : text(props().message, color(tc.inkDim), fontSize(14),
-                                       lineHeight(22), textAlign("center"), margin(8, 0, 0, 0)),
+        message(),
         pressable(
             {.surface = div(margin(20, 0, 0, 0), padding(12, 0), radius(12), background(tc.gold),
                             alignItems("center"),

@@ -1,6 +1,6 @@
 #pragma once
-// HostPhotoLibrary: the desktop's Pictures folder, through the desktop host, which saves a
-// picture there under a name of its own. Saving is allowed once the host has answered
+// HostPhotoLibrary: the desktop's Pictures and Downloads folders, through the desktop host,
+// which saves a picture there under a name of its own and opens them. Saving is allowed once the host has answered
 // that it is there (asked when the library is made); in a browser it never is. The
 // caller's `done` must look after its own lifetime.
 #include <memory>
@@ -16,8 +16,9 @@ class HostPhotoLibrary final : public PhotoLibrary {
 
   PhotoPermission requestPermission() override;
   // Only a picture kept as Base64 in the page's memory files can be saved.
-  void saveFile(std::string_view address,
+  void saveFile(std::string_view address, PictureFolder folder,
                 Function<void(std::optional<std::string> where)> done) override;
+  void openFolder(PictureFolder folder) override;
 
  private:
   PageHost& host_;

@@ -30,12 +30,19 @@ constexpr double LABEL_HEIGHT = 20;  // the same button height with a label or t
 constexpr double BUSY_OPACITY = 0.6;
 
 // An outcome alert: catalogue keys of its title and of its optional text, or a text of
-// its own (where a picture was saved).
+// its own (where a picture was saved, with the folder a press on it opens).
 struct Alert {
   std::string titleKey;
   std::string bodyKey{};
   std::string detail{};
+  std::optional<PictureFolder> folder{};
 };
+
+// The title of the alert that says where a picture was saved.
+std::string savedTitleKey(PictureFolder folder) {
+  return folder == PictureFolder::downloads ? "export.savedToDownloads"
+                                            : "export.savedToPictures";
+}
 
 View spinner(const Palette& tc) {
   return div(attr("class", "spinner"), attr("role", "progressbar"), width(SPINNER_SIZE),
@@ -70,7 +77,9 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
                               .message = alert_.bodyKey.empty() ? alert_.detail
                                                                 : t.translate(alert_.bodyKey),
                               .buttonText = t.translate("common.ok"),
-                              .onClose = closeAlert_}));
+                              .onClose = closeAlert_,
+                              .onMessage = alert_.folder ? openFolder_ : Action{},
+                              .messageAction = t.translate("export.openFolder")}));
   }
 
  protected:
@@ -166,24 +175,35 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
       if (!props().photos->requestPermission().granted) {
         return finish(Alert{.titleKey = "export.needPhotoPerm"});
       }
-      props().photos->saveFile(*address, [this, alive = std::weak_ptr<int>(alive_)](
-                                             std::optional<std::string> where) {
-        if (alive.expired()) return;
-        if (!where) return finish(Alert{.titleKey = "export.failed"});
-        finish(Alert{"export.savedToPictures", "", std::move(*where)});
-      });
+      saveInto(PictureFolder::pictures, *address);
     });
   }
 
+  // With the desktop host the picture is saved in the Downloads folder, which the alert
+  // names; a browser offers it as its own download.
   void share() {
     if (!start()) return;
     makePicture([this](std::optional<std::string> address) {
+      if (address && props().photos->requestPermission().granted) {
+        return saveInto(PictureFolder::downloads, *address);
+      }
       if (!address || !shareMemoryFile(pageMemoryFiles(), props().app->host, *address,
                                        EXPORT_MIME_TYPE)) {
         return finish(Alert{.titleKey = "export.failed"});
       }
       finish(std::nullopt);
     });
+  }
+
+  // Saves the picture at `address` into `folder`; the alert says where it went.
+  void saveInto(PictureFolder folder, const std::string& address) {
+    props().photos->saveFile(
+        address, folder,
+        [this, folder, alive = std::weak_ptr<int>(alive_)](std::optional<std::string> where) {
+          if (alive.expired()) return;
+          if (!where) return finish(Alert{.titleKey = "export.failed"});
+          finish(Alert{savedTitleKey(folder), "", std::move(*where), folder});
+        });
   }
 
   // Turns busy on; false when an action is already running.
@@ -209,6 +229,9 @@ class ExportSheet final : public ComponentWith<ExportSheetProps> {
   Action closeAlert_{[this] {
     alertShown_ = false;
     redraw();
+  }};
+  Action openFolder_{[this] {
+    if (alert_.folder) props().photos->openFolder(*alert_.folder);
   }};
   LiveDialSvg preview_;
   std::optional<RedrawEverySecond> ticking_;  // only while shown

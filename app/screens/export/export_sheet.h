@@ -1,11 +1,12 @@
 #pragma once
 // ExportSheet: the present dial as a square PNG picture. A 210-pixel preview and two
-// actions: "Save to Pictures" hands the picture to the photo library (on the desktop, the
-// Pictures folder), "Share" offers it as a download named velmora_<ms>.png. The picture is
-// drawn from a 1000-pixel copy of the dial kept outside the window, with the theme's
-// background and the illustration in its default place; its hands show the moment it is
-// made. While one action runs the buttons do nothing; every outcome ends in an alert but a
-// successful share.
+// actions: "Save to Pictures" saves the picture in the Pictures folder, "Share" in the
+// Downloads folder (both through the desktop host), or, in a browser, offers it as a
+// download named velmora_<ms>.png. The picture is drawn from a 1000-pixel copy of the
+// dial kept outside the window, with the theme's background and the illustration in its
+// default place; its hands show the moment it is made. While one action runs the buttons
+// do nothing; every outcome ends in an alert but a browser's download, and the alert of a
+// saved picture names its path, which opens its folder when pressed.
 #include "app/core/civil_day.h"
 #include "app/core/function.h"
 #include "app/faces/dial_inputs.h"

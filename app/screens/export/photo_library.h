@@ -1,10 +1,12 @@
 #pragma once
-// PhotoLibrary: where the person's pictures are kept, and a picture can be saved.
+// PhotoLibrary: the folders where the person's pictures are kept, where a picture can be
+// saved and which can be opened to look at it.
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/core/function.h"
+#include "app/core/host_commands.h"
 
 namespace velmora {
 
@@ -17,10 +19,12 @@ class PhotoLibrary {
  public:
   virtual ~PhotoLibrary() = default;
   virtual PhotoPermission requestPermission() = 0;
-  // Saves the memory file at `address` into the library; `done` later gets where it went,
-  // or nothing when it could not be saved.
-  virtual void saveFile(std::string_view address,
+  // Saves the memory file at `address` into `folder`; `done` later gets where it went, or
+  // nothing when it could not be saved.
+  virtual void saveFile(std::string_view address, PictureFolder folder,
                         Function<void(std::optional<std::string> where)> done) = 0;
+  // Shows the folder, as the pictures saved into it went, in the desktop's file manager.
+  virtual void openFolder(PictureFolder folder) = 0;
 };
 
 }  // namespace velmora
