@@ -108,7 +108,7 @@ TEST_F(ExportSheetTest, SaveToPicturesSavesInThePicturesFolder) {
   EXPECT_TRUE(host().downloads.empty());
 }
 
-// On the desktop Share saves in the Downloads folder as Save to Photos does in the Pictures
+// On the desktop Share saves in the Downloads folder as Save to Pictures does in the Pictures
 // folder: the alert names the path, wrapped rather than cut, and a press on it opens the
 // folder.
 TEST_F(ExportSheetTest, OnTheDesktopTheAlertNamesThePathWhichOpensItsFolder) {
@@ -124,7 +124,7 @@ TEST_F(ExportSheetTest, OnTheDesktopTheAlertNamesThePathWhichOpensItsFolder) {
   const Case cases[] = {
       {"Share", R"(","folder":"downloads"})", "Saved to Downloads",
        "/home/anna/Downloads/velmora_1767225600000.png", R"({"folder":"downloads"})"},
-      {"Save to Photos", R"("})", "Saved to Pictures",
+      {"Save to Pictures", R"("})", "Saved to Pictures",
        "/home/anna/Pictures/Velmora/velmora_1767225600000.png", R"({"folder":"pictures"})"},
   };
   for (const Case& c : cases) {
