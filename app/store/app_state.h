@@ -35,6 +35,9 @@ struct AppState {
   CivilDay today;
   bool randomFace = false;
   std::string randomFaceDate;  // YYYY-MM-DD of the last random pick, or empty
+  // The face the user chose, kept while the random face is on so that turning it off
+  // brings that face back; empty while the random face is off.
+  std::string chosenFace;
   Shared<std::vector<Reminder>> reminders;
   ChurchCalendar churchCalendar = DEFAULT_CHURCH_CALENDAR;
   HemisphereChoice hemisphereChoice = HemisphereChoice::fromTimeZone;

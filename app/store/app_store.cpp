@@ -72,8 +72,13 @@ void AppStore::setHemisphereChoice(HemisphereChoice choice) {
 }
 
 void AppStore::setFace(std::string_view dialId) {
-  update([dialId](AppState& state) { state.faceKey = std::string(dialId); });
+  const bool keepAsChosen = state().randomFace;
+  update([dialId, keepAsChosen](AppState& state) {
+    state.faceKey = std::string(dialId);
+    if (keepAsChosen) state.chosenFace = state.faceKey;
+  });
   services_.storage.setItem(storage_keys::FACE, dialId);
+  if (keepAsChosen) services_.storage.setItem(storage_keys::CHOSEN_FACE, dialId);
 }
 
 void AppStore::setArtXform(const ArtXformChange& change) {
@@ -118,8 +123,22 @@ void AppStore::setViewDate(std::int64_t instantMs) {
 }
 
 void AppStore::setRandomFace(bool on) {
-  update([on](AppState& state) { state.randomFace = on; });
+  const AppState& current = state();
+  const bool turningOn = on && !current.randomFace;
+  const bool turningOff = !on && current.randomFace;
+  // A chosen face that names no dial (a damaged stored value) leaves the face as it is.
+  const std::string restored =
+      turningOff && dialsById().contains(current.chosenFace) ? current.chosenFace : "";
+  update([turningOn, turningOff, &restored, on](AppState& state) {
+    if (turningOn) state.chosenFace = state.faceKey;
+    if (turningOff) state.chosenFace.clear();
+    if (!restored.empty()) state.faceKey = restored;
+    state.randomFace = on;
+  });
   services_.storage.setItem(storage_keys::RANDOM_FACE, randomFaceText(on));
+  if (turningOn) services_.storage.setItem(storage_keys::CHOSEN_FACE, state().chosenFace);
+  if (turningOff) services_.storage.removeItem(storage_keys::CHOSEN_FACE);
+  if (!restored.empty()) services_.storage.setItem(storage_keys::FACE, restored);
   if (on) maybeRotateFace();
 }
 
@@ -197,6 +216,7 @@ void AppStore::loadPersistedSettings() {
   };
   const std::optional<std::string> randomFace = stored(storage_keys::RANDOM_FACE);
   const std::optional<std::string> randomFaceDate = stored(storage_keys::RANDOM_FACE_DATE);
+  const std::optional<std::string> chosenFace = stored(storage_keys::CHOSEN_FACE);
   const std::optional<std::string> theme = stored(storage_keys::THEME);
   const std::optional<std::string> face = stored(storage_keys::FACE);
   std::optional<ArtXforms> placements;
@@ -210,12 +230,15 @@ void AppStore::loadPersistedSettings() {
   std::optional<HemisphereChoice> hemisphereChoice;
   if (const auto key = stored(storage_keys::HEMISPHERE)) hemisphereChoice = hemisphereChoiceOfKey(*key);
 
-  const bool anything = (randomFace && *randomFace == "1") || randomFaceDate || theme || face ||
-                        placements || reminders || layers || churchCalendar || hemisphereChoice;
+  const bool anything = (randomFace && *randomFace == "1") || randomFaceDate || chosenFace ||
+                        theme || face || placements || reminders || layers || churchCalendar ||
+                        hemisphereChoice;
   if (anything) {
     update([&](AppState& state) {
       if (randomFace && *randomFace == "1") state.randomFace = true;
       applyIfGiven(randomFaceDate, state.randomFaceDate);
+      // Kept only while the random face is on.
+      if (state.randomFace) applyIfGiven(chosenFace, state.chosenFace);
       applyIfGiven(theme, state.themeKey);
       applyIfGiven(face, state.faceKey);
       if (placements) state.artXforms = std::move(*placements);

@@ -64,6 +64,7 @@ class AppStore {
   void setTheme(std::string_view key);
   void setChurchCalendar(ChurchCalendar calendar);
   void setHemisphereChoice(HemisphereChoice choice);
+  // While the random face is on, the face set is also the one that turning it off brings back.
   void setFace(std::string_view dialId);
   // Changes the given members of the current face's placement, each held within its limits.
   void setArtXform(const ArtXformChange& change);
@@ -72,6 +73,8 @@ class AppStore {
   void toggleLayer(std::string_view layer);
   // Views the calendar day of the instant; today's day means "today, whatever day it is".
   void setViewDate(std::int64_t instantMs);
+  // Turning it on keeps the present face as the chosen one; turning it off shows the chosen
+  // face again (when it names a dial) and forgets it.
   void setRandomFace(bool on);
   // The face of the day: a different dial, once per calendar day, while randomFace is on.
   void maybeRotateFace();

@@ -19,6 +19,7 @@ inline constexpr std::string_view ART_XFORMS = "artXforms";
 inline constexpr std::string_view LAYERS = "layers";
 inline constexpr std::string_view RANDOM_FACE = "randomFace";
 inline constexpr std::string_view RANDOM_FACE_DATE = "randomFaceDate";
+inline constexpr std::string_view CHOSEN_FACE = "chosenFace";
 inline constexpr std::string_view REMINDERS = "reminders";
 inline constexpr std::string_view CHURCH_CALENDAR = "churchCalendar";
 inline constexpr std::string_view HEMISPHERE = "hemisphere";

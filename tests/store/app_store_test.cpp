@@ -298,6 +298,50 @@ TEST(AppStore, TheRandomFacePicksAnotherFaceOncePerDay) {
   EXPECT_EQ(fixture.restart().state().faceKey, "classic");
 }
 
+// Turning the random face off brings back the face the user chose: the one shown when it
+// was turned on, or one picked by hand while it was on; across restarts and new days too.
+TEST(AppStore, TurningTheRandomFaceOffBringsBackTheChosenFace) {
+  StoreFixture fixture({0.5});
+  AppStore& store = fixture.make();
+  store.setFace("animal-lamb");
+  store.setRandomFace(true);
+  store.setRandomFace(true);  // already on: the random face is not taken as chosen
+  EXPECT_NE(store.state().faceKey, "animal-lamb");
+  EXPECT_EQ(fixture.storage.get("chosenFace"), "animal-lamb");
+
+  fixture.clock.advance(24 * HOUR_MS);
+  AppStore& nextDay = fixture.restart();
+  EXPECT_NE(nextDay.state().faceKey, "animal-lamb");
+  nextDay.setRandomFace(false);
+  EXPECT_EQ(nextDay.state().faceKey, "animal-lamb");
+  EXPECT_EQ(fixture.storage.get("face"), "animal-lamb");
+  EXPECT_EQ(fixture.storage.get("chosenFace"), "<absent>");
+
+  nextDay.setRandomFace(true);
+  nextDay.setFace("classic");
+  fixture.clock.advance(24 * HOUR_MS);
+  AppStore& dayAfter = fixture.restart();
+  EXPECT_NE(dayAfter.state().faceKey, "classic");
+  dayAfter.setRandomFace(false);
+  EXPECT_EQ(fixture.restart().state().faceKey, "classic");
+}
+
+// A kept face that names no dial, or one left behind while the random face is off, changes
+// nothing.
+TEST(AppStore, AChosenFaceThatCannotBeShownIsIgnored) {
+  for (const char* randomFace : {"1", "0"}) {
+    StoreFixture fixture;
+    fixture.storage.setItem("randomFace", randomFace);
+    fixture.storage.setItem("randomFaceDate", "2026-03-05");
+    fixture.storage.setItem("face", "animal-lamb");
+    fixture.storage.setItem("chosenFace", randomFace == std::string("1") ? "sundial" : "classic");
+    AppStore& store = fixture.restart();
+    store.setRandomFace(false);
+    EXPECT_EQ(store.state().faceKey, "animal-lamb") << randomFace;
+    EXPECT_EQ(fixture.storage.get("face"), "animal-lamb") << randomFace;
+  }
+}
+
 TEST(AppStore, TheRandomDrawIndexesEveryCandidate) {
   const std::size_t dialCount = dialsById().size();
   for (const double draw : {0.0, 0.999999, 1.0}) {
