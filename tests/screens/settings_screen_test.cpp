@@ -107,13 +107,14 @@ TEST_F(SettingsScreenTest, TheRandomFaceTurnsOnOncePerDay) {
   EXPECT_NE(picked, "classic");
   EXPECT_EQ(app.page.dom.attributeOf(toggle, "aria-checked"), "true");
 
-  app.page.click(toggle);  // off
+  app.page.click(toggle);  // off: the face chosen before comes back
   app.page.frame();
+  EXPECT_EQ(app.store.state().faceKey, "classic");
   app.nextRandom = 0.9;
   app.page.click(toggle);  // on again the same day: the face stays
   app.page.frame();
   EXPECT_TRUE(app.store.state().randomFace);
-  EXPECT_EQ(app.store.state().faceKey, picked);
+  EXPECT_EQ(app.store.state().faceKey, "classic");
 }
 
 TEST_F(SettingsScreenTest, TheHelpRowsLeadToTheGuideAndToTheMakersPages) {
