@@ -54,6 +54,9 @@ bool Pressable::reachesSurface(const Event& event) const {
 void Pressable::pointerDown(Event& event) {
   const EventData& data = event.data();
   const bool otherButton = data.pointerType == PointerType::mouse && data.button != 0;
+  // The held pointer down again: its release never reached the page (a window that was
+  // being resized, say), and the press it left open would swallow this one and the next.
+  if (press_ && press_->pointerId == data.pointerId && !otherButton) finish(Outcome::none);
   if (press_ || event.claimed() || otherButton || !reachesSurface(event)) return;
   event.claim();
   press_ = Press{data.pointerId, data.x, data.y};

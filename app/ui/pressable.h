@@ -2,10 +2,11 @@
 // Pressable: a control that acts on release. It takes the pointer that goes down on its
 // surface (the innermost pressable wins), dims while held, and calls onPress when that
 // pointer is released over the surface, unless a control inside claimed the release (a
-// tapped part of a dial). With onLongPress, holding for the delay fires it
-// and the release then does nothing; moving more than 10 pixels first cancels the long
-// press but not the press. A control with onPress is also a button for the keyboard: it
-// takes the focus with Tab and acts on Enter or Space; Shift with Enter is its long press.
+// tapped part of a dial). With onLongPress, holding for the delay fires it and the release
+// then does nothing; moving more than 10 pixels first cancels the long press but not the
+// press. A press whose release was lost ends when the same pointer goes down again, which
+// starts a new press. A control with onPress is also a button for the keyboard: it takes
+// the focus with Tab and acts on Enter or Space; Shift with Enter is its long press.
 #include <cstdint>
 #include <optional>
 #include <string>

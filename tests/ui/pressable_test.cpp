@@ -74,6 +74,26 @@ TEST(Pressable, PressesAndLongPresses) {
   }
 }
 
+// A release the page never heard leaves nothing behind: the same pointer's next press, short
+// or long, acts as it would have.
+TEST(Pressable, APressAfterALostReleaseStartsAfresh) {
+  for (const double firstHoldMs : {100.0, 600.0}) {
+    Presses presses;
+    PageHarness page;
+    page.mount(button(presses, "ok"));
+    const NodeId surface = page.dom.findByText("ok");
+    page.pointer(surface, EventKind::pointerDown, 0, 0);
+    page.scheduler.advance(firstHoldMs);  // … and no release
+    const int longPressesBefore = presses.longPress;
+    page.pointer(surface, EventKind::pointerDown, 0, 0);
+    page.scheduler.advance(600);
+    page.pointer(surface, EventKind::pointerUp, 0, 0);
+    EXPECT_EQ(presses.longPress, longPressesBefore + 1) << firstHoldMs;
+    page.click(surface);
+    EXPECT_EQ(presses.press, 1) << firstHoldMs;
+  }
+}
+
 TEST(Pressable, AHeldControlDimsUntilReleased) {
   Presses presses;
   PageHarness page;
