@@ -1,6 +1,8 @@
 #pragma once
 // The face inside the rings: the disc and everything on it, the prayer marks and the
 // hands, each drawn into the dial's display list.
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "app/calendar/prayer_hours.h"
@@ -17,6 +19,13 @@ void drawFace(DisplayList& out, const DialInputs& inputs, double faceR);
 // The radius, in faceR, of the emblem at 12 o'clock and of the numerals III, VI and IX:
 // inside the prayer marks (0.82 faceR), whose largest mark reaches 0.77 faceR.
 inline constexpr double EMBLEM_RADIUS = 0.68;
+
+// The numerals of the roman markers and their angles; no XII: the emblem stands there.
+struct HourNumeral {
+  double degrees;
+  std::string_view text;
+};
+inline constexpr std::array<HourNumeral, 3> HOUR_NUMERALS{{{90, "III"}, {180, "VI"}, {270, "IX"}}};
 
 // The hour markers of a style, measured inwards from faceR − 8.
 void drawMarkers(DisplayList& out, Markers markers, double faceR, const Palette& tc);

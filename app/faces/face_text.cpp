@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 
 #include "app/calendar/verse.h"
@@ -46,6 +47,10 @@ void drawDigitalTime(DisplayList& out, const DialInputs& inputs, double faceR) {
                          inputs.tc.inkFaint, FontWeight::regular, 2));
 }
 
+// Which way a verse of more lines grows from where a single line stands: down, or up, so
+// that its reference keeps its place above the VI numeral.
+enum class VerseGrowth : std::uint8_t { down, up };
+
 // How a verse is set: where its first line stands, the step between lines, its type,
 // and the gap and type of its reference; all in units of faceR.
 struct VerseSetting {
@@ -53,14 +58,16 @@ struct VerseSetting {
   const std::string& textColour;
   FontWeight textWeight;
   double refGap, refSize;
+  VerseGrowth growth = VerseGrowth::down;
 };
 
 void drawVerse(DisplayList& out, const Verse& verse, const VerseSetting& setting,
                const Palette& tc, double faceR) {
   if (verse.text.empty()) return;
   const std::vector<std::string> lines = splitVerseLines(verse.text);
-  const double top = 500 + setting.top * faceR;
   const double step = setting.lineStep * faceR;
+  const double raised = setting.growth == VerseGrowth::up ? static_cast<double>(lines.size() - 1) * step : 0;
+  const double top = 500 + setting.top * faceR - raised;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     out.push_back(faceText(top + static_cast<double>(i) * step, lines[i],
                            setting.textSize * faceR, setting.textColour, setting.textWeight));
@@ -81,7 +88,9 @@ void drawFaceTexts(DisplayList& out, const DialInputs& inputs, double faceR) {
   if (face.center == Center::verse) {
     drawVerse(out, verse, {0.42, 0.078, 0.06, tc.ink, FontWeight::medium, 0.01, 0.046}, tc, faceR);
   } else {
-    drawVerse(out, verse, {0.46, 0.066, 0.05, tc.inkDim, FontWeight::regular, 0.008, 0.04}, tc, faceR);
+    const VerseGrowth growth = face.markers == Markers::roman ? VerseGrowth::up : VerseGrowth::down;
+    drawVerse(out, verse, {0.46, 0.066, 0.05, tc.inkDim, FontWeight::regular, 0.008, 0.04, growth},
+              tc, faceR);
   }
 }
 

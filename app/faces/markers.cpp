@@ -39,11 +39,9 @@ void drawRoman(DisplayList& out, double faceR, const Palette& tc) {
   for (int i = 0; i < 60; ++i) {
     out.push_back(straightTick(faceR, 6.0 * i, i % 5 == 0 ? major : minor, LineCap::butt));
   }
-  // No XII: the emblem stands there.
-  constexpr std::pair<double, std::string_view> NUMERALS[] = {{90, "III"}, {180, "VI"}, {270, "IX"}};
-  for (const auto& [degrees, numeral] : NUMERALS) {
-    const Point at = polarPoint(EMBLEM_RADIUS * faceR, degrees);
-    out.push_back({Text{at.x, at.y, std::string(numeral), 0.13 * faceR, FontWeight::medium},
+  for (const HourNumeral& numeral : HOUR_NUMERALS) {
+    const Point at = polarPoint(EMBLEM_RADIUS * faceR, numeral.degrees);
+    out.push_back({Text{at.x, at.y, std::string(numeral.text), 0.13 * faceR, FontWeight::medium},
                    Paint{.fill = tc.inkDim}});
   }
 }

@@ -1,14 +1,15 @@
 // Whether every dial reads as drawn: with every layer on, for every dial, in the default,
 // a dark and a light theme, in all nine languages, through a year of months, weekdays and
 // prayer states, no two ring labels overlap, no label leaves its band or slips under the
-// face disc, nothing is drawn over the emblem at 12 o'clock, and the texts on the face (its
+// face disc, nothing is drawn over the emblem at 12 o'clock, the texts on the face (its
 // name, the verse and its reference, the numerals) neither meet one another nor reach the
-// hour markers.
+// hour markers, and no text comes within a numeral's line.
 //
 // Text is measured with the advances of the page's font (DejaVu Sans, the system-ui face
 // of the machines the page runs on), centred on its point as the page centres it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -40,6 +41,9 @@ constexpr int REGULAR_DIGIT = 1303;
 constexpr int BOLD_DIGIT = 1425;
 constexpr double UNITS_PER_EM = 2048;
 constexpr double CAP_HEIGHT = 0.729;  // capitals and digits, in em
+// The font's ascent and descent together, in em: the line a text's accents, descenders and
+// ideographs may fill, centred on its point by the central baseline.
+constexpr double LINE_HEIGHT = 1.164;
 constexpr double OTHER_ADVANCE = 0.62;  // lower case and punctuation, near enough
 
 double advance(char32_t c, bool bold) {
@@ -55,7 +59,14 @@ struct Box {
   Point centre;
   double halfWidth = 0, halfHeight = 0, degrees = 0;
   std::string what;
+  double fontSize = 0;  // texts only
 };
+
+// A text's box grown to its whole line.
+Box lineOf(Box text) {
+  text.halfHeight = LINE_HEIGHT * text.fontSize / 2;
+  return text;
+}
 
 // An affine map (x' = a x + c y + e, y' = b x + d y + f) built from display-list steps.
 struct Affine {
@@ -94,7 +105,7 @@ std::optional<Box> boxOf(const Element& element, const Affine& map) {
     }
     width += text->letterSpacing * std::max(0, count - 1);
     return Box{map.apply({text->x, text->y}), width / 2, CAP_HEIGHT * text->fontSize / 2, map.degrees,
-               text->content};
+               text->content, text->fontSize};
   }
   if (const auto* rect = std::get_if<Rect>(&element.shape)) {
     return Box{map.apply({rect->x + rect->width / 2, rect->y + rect->height / 2}), rect->width / 2,
@@ -162,8 +173,15 @@ struct Drawn {
   std::vector<Box> ringTexts;  // the texts alone, each with its ring
   std::vector<RingLayer> ringTextRings;
   std::vector<Box> faceTexts;
+  std::vector<std::size_t> numerals;  // which of the face texts are hour numerals
   std::vector<Box> prayerMarks;
 };
+
+bool isHourNumeral(const Element& element) {
+  const auto* text = std::get_if<Text>(&element.shape);
+  return text && std::any_of(HOUR_NUMERALS.begin(), HOUR_NUMERALS.end(),
+                             [text](const HourNumeral& numeral) { return numeral.text == text->content; });
+}
 
 void collect(const DisplayList& list, const Affine& outer, std::optional<PickType> pick, Drawn& drawn) {
   for (const Element& element : list) {
@@ -184,6 +202,7 @@ void collect(const DisplayList& list, const Affine& outer, std::optional<PickTyp
         drawn.ringTextRings.push_back(*ring);
       }
     } else if (*own == PickType::face && isText) {
+      if (isHourNumeral(element)) drawn.numerals.push_back(drawn.faceTexts.size());
       drawn.faceTexts.push_back(*box);
     } else if (*own == PickType::prayer) {
       drawn.prayerMarks.push_back(*box);
@@ -249,6 +268,27 @@ void expectLegible(const DisplayList& list, const FaceStyle& face, const BandLay
       EXPECT_FALSE(overlap(text, drawn.faceTexts[two])) << context << ": " << where(text) << " meets " << where(drawn.faceTexts[two]);
     }
   }
+  // A numeral stands alone on its line: the other texts' lines, descenders and accents
+  // included, keep out of it.
+  for (const std::size_t numeral : drawn.numerals) {
+    for (std::size_t other = 0; other < drawn.faceTexts.size(); ++other) {
+      if (other == numeral) continue;
+      EXPECT_FALSE(overlap(lineOf(drawn.faceTexts[numeral]), lineOf(drawn.faceTexts[other])))
+          << context << ": " << where(drawn.faceTexts[other]) << " comes into the line of "
+          << where(drawn.faceTexts[numeral]);
+    }
+  }
+}
+
+// The numerals' check has numerals to look at: the roman face's three.
+TEST(Legibility, TheNumeralsOfTheRomanFaceAreChecked) {
+  const Layers everything{true, true, true, true, true, true};
+  const CivilDay day{2026, 0, 31};
+  const DialInputs inputs{{paletteFor("volcanic"), makeTranslator("en"), faceStyleFor("classic"), everything, day},
+                          momentOn(day, 10, 10)};
+  Drawn drawn;
+  collect(DialView(inputs), Affine{}, std::nullopt, drawn);
+  EXPECT_EQ(drawn.numerals.size(), HOUR_NUMERALS.size());
 }
 
 TEST(Legibility, EveryDialWithEveryLayerInEveryThemeAndLanguage) {
