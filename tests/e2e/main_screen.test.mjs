@@ -7,6 +7,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import {
   servedPageInBrowser, openApp, mainDial, dialWrapper, dialTransform, secondHandAngle, secondHandMovedFrom, centreOf, backgroundOf,
+  openCalendar,
 } from "./support/app.js";
 
 const served = servedPageInBrowser();
@@ -268,5 +269,22 @@ test("a hidden page draws nothing each second and shows the present time as soon
   assert.equal(await secondHandAngle(page), angle);
   await setHidden(page, false);
   await secondHandMovedFrom(page, angle, 500);
+  await context.close();
+});
+
+// The banner over a previewed day keeps clear of the dial, in a tall window and a wide one.
+test("the preview banner stands above the dial's outer ring", async () => {
+  const { context, page } = await openApp(served, { clock: THURSDAY });
+  await openCalendar(page);
+  await page.locator("[role=dialog]").getByText("12", { exact: true }).click();
+  await page.keyboard.press("Escape");
+  const banner = page.getByText("Preview: 2026-3-12", { exact: true }).locator("..");
+  for (const size of [{ width: 760, height: 900 }, { width: 1000, height: 600 }]) {
+    await page.setViewportSize(size);
+    await page.clock.runFor(500);
+    const bannerBox = await banner.boundingBox();
+    const dialBox = await mainDial(page).boundingBox();
+    assert.ok(bannerBox.y + bannerBox.height <= dialBox.y, `${size.width} × ${size.height}: the banner ends at ${bannerBox.y + bannerBox.height}, the dial starts at ${dialBox.y}`);
+  }
   await context.close();
 });

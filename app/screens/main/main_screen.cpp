@@ -26,6 +26,9 @@ namespace {
 // dock stay on top of it.
 constexpr int OVERLAY_LAYER = 1;  // the adjustment gestures, over the dial
 constexpr int BAR_LAYER = 20;     // the top bar, the dock, the adjustment bar
+// The stage's top that the preview banner takes (10 above it, its height and a gap below):
+// while it shows, the dial is centred in the rest, so that the banner covers no ring.
+constexpr double PREVIEW_BANNER_ROOM = 56;
 
 struct StageSize {
   double width = 0;
@@ -73,11 +76,13 @@ class MainScreen final : public ComponentWith<MainScreenProps> {
     AppContext& app = *props().app;
     const Palette& tc = paletteFor(read(app.store, &AppState::shownTheme));
     const Translator& t = read(app.language, &LanguageContext::t);
-    const double dialSize = DIAL_SIZE_FACTOR * std::min(stage_.width, stage_.height);
+    const double bannerRoom = !adjusting_ && read(app.store, previewing) ? PREVIEW_BANNER_ROOM : 0;
+    const double dialSize =
+        DIAL_SIZE_FACTOR * std::max(0.0, std::min(stage_.width, stage_.height - bannerRoom));
     return column(
         flex(1), height("100%"), background(tc.bg), overflow("hidden"), topBar(tc, t),
         explanations(tc, t),
-        div(flex(1), alignItems("center"), justifyContent("center"),
+        div(flex(1), alignItems("center"), justifyContent("center"), padding(bannerRoom, 0, 0, 0),
             onLayout([this](Event& event) { measured(event.data().width, event.data().height); }),
             dialStage({.app = &app,
                        .dialSize = dialSize,
