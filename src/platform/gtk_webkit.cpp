@@ -228,6 +228,9 @@ class GtkWebKitPlatform final : public Platform {
   // the running one to activate, which presents its window, and then exits. Without a
   // session bus each start runs on its own.
   int runImpl() override {
+    // The name notifications and other desktop shells show; without it GLib shows the
+    // program's file name.
+    g_set_application_name(productName_.c_str());
     GtkApplication* application =
         gtk_application_new(identifier_.c_str(), G_APPLICATION_DEFAULT_FLAGS);
     application_ = application;
