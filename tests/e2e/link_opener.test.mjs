@@ -11,10 +11,12 @@ let page;
 const openerScript = await readFile(path.join(repoRoot, "src/opener/link_opener.js"), "utf8");
 
 // Stands in for the host's bridge: records the commands sent, except the page's own
-// questions about the desktop and its notifications, which no click sends.
+// questions about the desktop, its notifications and the window's background, which no
+// click sends.
 const fakeBridge = `
   window.sentCommands = [];
-  const ownCommand = (cmd) => cmd.startsWith("desktop|") || cmd.startsWith("notifications|");
+  const ownCommand = (cmd) =>
+    cmd.startsWith("desktop|") || cmd.startsWith("notifications|") || cmd === "window|set_background";
   window.velmoraHost = { invoke: (cmd, args) => {
     if (!ownCommand(cmd)) window.sentCommands.push({ cmd, args });
     return Promise.resolve(null);
