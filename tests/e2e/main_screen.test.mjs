@@ -278,7 +278,7 @@ test("the preview banner stands above the dial's outer ring", async () => {
   await openCalendar(page);
   await page.locator("[role=dialog]").getByText("12", { exact: true }).click();
   await page.keyboard.press("Escape");
-  const banner = page.getByText("Preview: 2026-3-12", { exact: true }).locator("..");
+  const banner = page.getByText("Preview: 3/12/2026", { exact: true }).locator("..");
   for (const size of [{ width: 760, height: 900 }, { width: 1000, height: 600 }]) {
     await page.setViewportSize(size);
     await page.clock.runFor(500);
