@@ -130,7 +130,10 @@ test("the privacy row hands the privacy page to the desktop's default handler", 
     ...env,
     VELMORA_PROBE_SCRIPT: onLoad(`
       await pressText("⚙");
-      const box = (await found("Privacy Policy")).getBoundingClientRect();
+      const row = await found("Privacy Policy");
+      row.scrollIntoView({ block: "center" });
+      await new Promise((resolve) => setTimeout(resolve, 300));
+      const box = row.getBoundingClientRect();
       report("at/" + Math.round(box.x + box.width / 2) + "/" + Math.round(box.y + box.height / 2));
     `),
   });

@@ -224,8 +224,7 @@ export const PAGE_HELPERS = `
   };
   const openCalendar = async () => {
     const now = new Date();
-    const pad = (value) => String(value).padStart(2, "0");
-    const readout = await found(now.getFullYear() + "." + pad(now.getMonth() + 1) + "." + pad(now.getDate()));
+    const readout = await found((now.getMonth() + 1) + "/" + now.getDate() + "/" + now.getFullYear());
     pointer(readout, "pointerdown");
     await sleep(800);
     pointer(readout, "pointerup");
