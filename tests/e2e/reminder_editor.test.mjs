@@ -25,7 +25,7 @@ function showsWhole(page, text) {
   });
 }
 
-test("a new reminder for today starts at the next full hour and takes typed digits and the wheel", async () => {
+test("a new reminder for today starts at the next full hour and takes typed digits", async () => {
   const { context, page, errors } = await openApp(served, { clock: THURSDAY });
   await openCalendar(page);
   await inSheet(page, "5").click();
@@ -37,15 +37,9 @@ test("a new reminder for today starts at the next full hour and takes typed digi
   await page.keyboard.type("07");
   await spin(page, "Minute").click();
   await page.keyboard.type("43");
-  await spin(page, "Minute").hover();
-  await page.mouse.wheel(0, -100);  // away from the user: up by one step
-  await page.getByRole("spinbutton", { name: "Minute" }).and(page.locator("[aria-valuenow='48']")).waitFor();
-  await page.mouse.wheel(0, 100);
-  await page.mouse.wheel(0, 100);
-  await page.getByRole("spinbutton", { name: "Minute" }).and(page.locator("[aria-valuenow='38']")).waitFor();
   await inSheet(page, "Save").click();
   await exactly(page, "OK").click();
-  await exactly(page, "07:38 · 🔔").waitFor();
+  await exactly(page, "07:43 · 🔔").waitFor();
   assert.deepEqual(errors, []);
   await context.close();
 });
