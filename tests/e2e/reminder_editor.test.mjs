@@ -1,6 +1,6 @@
 // The reminder editor as a user meets it: a new reminder for today starts at the next full
-// hour, the hour and the minute take typed digits and the wheel beside their buttons, and
-// Save and Delete stay in view whatever the window's size and the language's length.
+// hour, the hour and the minute take typed digits beside their buttons, and Save and Delete
+// stay in view whatever the window's size and the language's length.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { servedPageInBrowser, openApp, openCalendar } from "./support/app.js";
