@@ -1,6 +1,6 @@
-// The reminder editor as a user meets it: a new reminder for today starts at the next full
-// hour, the hour and the minute take typed digits beside their buttons, and Save and Delete
-// stay in view whatever the window's size and the language's length.
+// The reminder editor as a user meets it: Save and Delete stay in view whatever the window's
+// size and the language's length. (The next full hour, typed digits and the wheel are
+// checked in the screen tests.)
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { servedPageInBrowser, openApp, openCalendar } from "./support/app.js";
@@ -10,9 +10,7 @@ const served = servedPageInBrowser();
 // Thursday 5 March 2026, 10:00 in the browser's zone.
 const THURSDAY = new Date(2026, 2, 5, 10, 0, 0);
 
-const exactly = (page, text) => page.getByText(text, { exact: true });
 const inSheet = (page, text) => page.locator("[role=dialog]").last().getByText(text, { exact: true });
-const spin = (page, name) => page.getByRole("spinbutton", { name });
 
 // Whether the element with `text` in the topmost sheet shows within the window, neither
 // scrolled out of sight nor covered: the point at its centre is it or inside it.
@@ -24,25 +22,6 @@ function showsWhole(page, text) {
     return box.top >= 0 && box.bottom <= innerHeight && !!hit && (node === hit || node.contains(hit));
   });
 }
-
-test("a new reminder for today starts at the next full hour and takes typed digits", async () => {
-  const { context, page, errors } = await openApp(served, { clock: THURSDAY });
-  await openCalendar(page);
-  await inSheet(page, "5").click();
-  await exactly(page, "＋ Add reminder").click();
-  assert.equal(await spin(page, "Hour").getAttribute("aria-valuenow"), "11");
-  assert.equal(await spin(page, "Minute").getAttribute("aria-valuenow"), "0");
-
-  await spin(page, "Hour").click();
-  await page.keyboard.type("07");
-  await spin(page, "Minute").click();
-  await page.keyboard.type("43");
-  await inSheet(page, "Save").click();
-  await exactly(page, "OK").click();
-  await exactly(page, "07:43 · 🔔").waitFor();
-  assert.deepEqual(errors, []);
-  await context.close();
-});
 
 test("Save and Delete stay in view down to the smallest window, in Japanese and German", async () => {
   const stored = JSON.stringify([{ id: "a", title: "Pray for family", date: "2026-03-05",
